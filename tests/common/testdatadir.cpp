@@ -1,0 +1,58 @@
+#include "testdatadir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+TestDataDir::TestDataDir()
+    : m_previous(qgetenv("KESTREL_DATA_DIR")),
+      m_hadPrevious(qEnvironmentVariableIsSet("KESTREL_DATA_DIR"))
+{
+    qputenv("KESTREL_DATA_DIR", QFile::encodeName(path()));
+}
+
+TestDataDir::~TestDataDir()
+{
+    if (m_hadPrevious)
+        qputenv("KESTREL_DATA_DIR", m_previous);
+    else
+        qunsetenv("KESTREL_DATA_DIR");
+}
+
+QString TestDataDir::path() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
+
+QString TestDataDir::filePath(const QString& name) const
+{
+    return path() + name;
+}
+
+bool TestDataDir::writeFile(const QString& name, const QByteArray& content) const
+{
+    const QString target = filePath(name);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(content) == content.size();
+}
+
+bool TestDataDir::copyShippedData() const
+{
+    const QDir source(QStringLiteral(KESTREL_SOURCE_DIR "/data"));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString relative = source.relativeFilePath(from);
+        if (relative == QLatin1String("CMakeLists.txt"))
+            continue;
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly) || !writeFile(relative, in.readAll()))
+            return false;
+    }
+    return true;
+}
