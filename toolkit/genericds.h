@@ -1,0 +1,13 @@
+#pragma once
+
+namespace aptui
+{
+
+// Opaque data-source handle the dialog layer holds; it carries no state of its own.
+class GenericDS
+{
+public:
+    GenericDS() = default;
+};
+
+} // namespace aptui
