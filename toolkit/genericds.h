@@ -1,4 +1,5 @@
-#pragma once
+#ifndef GENERICDS_H
+#define GENERICDS_H
 
 namespace aptui
 {
@@ -11,3 +12,5 @@ public:
 };
 
 } // namespace aptui
+
+#endif

@@ -1,0 +1,50 @@
+#include "qtsingleapplication.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace SharedTools
+{
+
+namespace
+{
+QString currentUserName()
+{
+    for (const char* variable : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QDir::home().dirName();
+}
+
+// Percent-encoding keeps any id and user name usable as a file name without two of them
+// ending up on the same file.
+QString lockFilePath(const QString& id)
+{
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(id)) + QLatin1Char('-') +
+                         QString::fromLatin1(QUrl::toPercentEncoding(currentUserName())) +
+                         QLatin1String(".lock");
+    return QDir(QDir::tempPath()).filePath(name);
+}
+} // namespace
+
+QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
+    : QApplication(argc, argv), m_id(id), m_lock(lockFilePath(id))
+{
+    // By default a lock older than 30 s counts as stale, which would let a second instance in
+    // beside a long-running first one. Only a lock whose owner process is gone is stale.
+    m_lock.setStaleLockTime(0);
+    m_lock.tryLock(0);
+}
+
+bool QtSingleApplication::isRunning()
+{
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return false;
+    // Only another owner keeps us out; a temporary folder we cannot write must not stop the
+    // program from starting.
+    return m_lock.error() == QLockFile::LockFailedError;
+}
+
+} // namespace SharedTools
