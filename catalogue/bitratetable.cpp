@@ -1,0 +1,141 @@
+#include "catalogue/bitratetable.h"
+
+#include "catalogue/cataloguereader.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+const int kCameraKind = 1;
+const int kNtsc = 1;
+// The lookup interpolates over exactly this many frame-rate columns, highest rate first.
+const int kColumnCount = 7;
+// At the double rate of a standard the top column's bitrate has doubled.
+const double kNtscDoubleRate = 60.0;
+const double kPalDoubleRate = 50.0;
+
+// Whole kbps, truncated toward zero. A header that is not strictly descending can divide by zero;
+// such a result is no bitrate at all rather than an undefined conversion.
+int toKbps(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double truncated = std::trunc(value);
+    if (truncated >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (truncated <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(truncated);
+}
+
+void appendResolutions(QStringList& list, const QVector<BitrateRow>& rows)
+{
+    for (const BitrateRow& row : rows)
+        list.append(row.strResolution);
+}
+} // namespace
+
+BitrateTable::BitrateTable() : m_currentEncoding(QStringLiteral("H.264"))
+{
+    loadFolder(QStringLiteral("IPCBitrate"), m_cameraTables, true);
+    loadFolder(QStringLiteral("DVRBitrate"), m_recorderTables, false);
+    selectCurrentRows();
+    m_loaded = true;
+}
+
+void BitrateTable::loadFolder(const QString& folderName, QMap<QString, QVector<BitrateRow>>& tables,
+                              bool collectEncodings)
+{
+    const QFileInfoList files = CatalogueReader::tableFiles(folderName);
+    for (const QFileInfo& file : files) {
+        QVector<BitrateRow> rows;
+        if (!CatalogueReader::readFrameRateTable(file.filePath(), m_header, rows))
+            continue;
+        tables.insert(file.completeBaseName(), rows);
+        if (collectEncodings)
+            m_encodings.append(file.completeBaseName());
+    }
+}
+
+void BitrateTable::selectCurrentRows()
+{
+    m_currentCameraRows = m_cameraTables.value(m_currentEncoding);
+    m_currentRecorderRows = m_recorderTables.value(m_currentEncoding);
+}
+
+void BitrateTable::setEncoding(const QString& encoding)
+{
+    m_currentEncoding = encoding;
+}
+
+void BitrateTable::setStandard(int standard)
+{
+    m_standard = standard;
+}
+
+const QVector<BitrateRow>& BitrateTable::currentRows(int kind) const
+{
+    return kind == kCameraKind ? m_currentCameraRows : m_currentRecorderRows;
+}
+
+bool BitrateTable::resolutions(QStringList& list, int kind, const QString& encoding)
+{
+    m_currentEncoding = encoding;
+    if (m_loaded) {
+        selectCurrentRows();
+        appendResolutions(list, currentRows(kind));
+    }
+    return m_loaded;
+}
+
+bool BitrateTable::resolutions(QStringList& list, int kind) const
+{
+    if (m_loaded)
+        appendResolutions(list, currentRows(kind));
+    return m_loaded;
+}
+
+int BitrateTable::lookup(const QString& resolution, int kind, double frameRate) const
+{
+    if (m_header.size() != kColumnCount)
+        return 0;
+    const auto& tables = kind == kCameraKind ? m_cameraTables : m_recorderTables;
+    const QVector<BitrateRow> rows = tables.value(m_currentEncoding);
+    for (const BitrateRow& row : rows) {
+        if (row.strResolution == resolution)
+            return interpolate(row, frameRate);
+    }
+    return 0;
+}
+
+int BitrateTable::interpolate(const BitrateRow& row, double f) const
+{
+    const QVector<double>& h = m_header;
+    auto b = [&row, &h](int k) { return double(row.mapBitrates.value(h.at(k))); };
+    auto along = [f](double slope, double anchorRate, double anchorBitrate) {
+        return toKbps((f - anchorRate) * slope + anchorBitrate);
+    };
+    const bool ntsc = m_standard == kNtsc;
+
+    if (f > h[0]) {
+        // Above the top column the bitrate rises linearly to twice its base at the double rate.
+        const double base = ntsc ? b(0) : b(1);
+        const double doubleRate = ntsc ? kNtscDoubleRate : kPalDoubleRate;
+        return along(base / (doubleRate - h[0]), h[0], base);
+    }
+    if (f > h[1])
+        return along((b(0) - b(1)) / (h[0] - h[1]), h[1], b(1));
+    if (f > h[2]) {
+        // NTSC bridges the second column: its top rate is the first column's.
+        const double slope = ntsc ? (b(0) - b(2)) / (h[0] - h[2]) : (b(1) - b(2)) / (h[1] - h[2]);
+        return along(slope, h[2], b(2));
+    }
+    for (int k = 2; k < kColumnCount - 1; ++k) {
+        if (f > h[k + 1])
+            return along((b(k) - b(k + 1)) / (h[k] - h[k + 1]), h[k + 1], b(k + 1));
+    }
+    return int(b(kColumnCount - 1));
+}

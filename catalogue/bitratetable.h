@@ -1,0 +1,52 @@
+#ifndef BITRATETABLE_H
+#define BITRATETABLE_H
+
+#include "catalogue/bitraterow.h"
+#include "genericds.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The per-frame-rate bitrate tables of cameras and recorders, one per encoding, and the
+// recommended bitrate read from them. Reads the table folders once, when built.
+class BitrateTable
+{
+public:
+    BitrateTable();
+
+    void setEncoding(const QString& encoding);
+    // 0 = PAL, 1 = NTSC.
+    void setStandard(int standard);
+
+    // Makes the encoding current and appends the resolutions of its table for the device kind
+    // (1 = camera, any other = recorder). Returns whether the tables are loaded.
+    bool resolutions(QStringList& list, int kind, const QString& encoding);
+    // Appends the resolutions of the current table for the device kind.
+    bool resolutions(QStringList& list, int kind) const;
+
+    // Recommended kbps for a resolution at a frame rate, interpolated between the table's
+    // columns under the current encoding and standard; 0 when the table has no such row.
+    int lookup(const QString& resolution, int kind, double frameRate) const;
+
+private:
+    const QVector<BitrateRow>& currentRows(int kind) const;
+    void loadFolder(const QString& folderName, QMap<QString, QVector<BitrateRow>>& tables,
+                    bool collectEncodings);
+    void selectCurrentRows();
+    int interpolate(const BitrateRow& row, double frameRate) const;
+
+    aptui::GenericDS m_genericDS;
+    bool m_loaded = false;
+    QVector<BitrateRow> m_currentRecorderRows;
+    QVector<BitrateRow> m_currentCameraRows;
+    QMap<QString, QVector<BitrateRow>> m_cameraTables;
+    QMap<QString, QVector<BitrateRow>> m_recorderTables;
+    QStringList m_encodings;
+    QString m_currentEncoding;
+    QVector<double> m_header;
+    int m_standard = 0;
+};
+
+#endif

@@ -1,0 +1,238 @@
+#include "catalogue/cataloguefiles.h"
+
+#include "catalogue/cataloguereader.h"
+#include "catalogue/csvfile.h"
+#include "targetpath.h"
+
+#include <QFileInfo>
+
+namespace
+{
+const int kCameraKind = 1;
+
+// Scene.csv columns.
+const int kSceneField = 0;
+const int kEncodingField = 1;
+const int kResolutionField = 2;
+const int kBitrateField = 3;
+const int kPictureField = 4;
+const int kSceneFieldCount = 5;
+
+bool isShort(const QStringList& row)
+{
+    return row.size() < kSceneFieldCount;
+}
+
+bool matches(const QStringList& row, const QString& scene, const QString& encoding,
+             const QString& resolution)
+{
+    return row.at(kSceneField) == scene && row.at(kEncodingField) == encoding &&
+           row.at(kResolutionField) == resolution;
+}
+
+void appendOnce(QStringList& list, const QString& text)
+{
+    if (!list.contains(text))
+        list.append(text);
+}
+
+// Pictures are found in the ScenePicture folder by file name alone, wherever the row says they
+// came from (Windows paths included).
+QString picturePath(const QStringList& row)
+{
+    const QString& path = row.at(kPictureField);
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') +
+           path.mid(cut + 1);
+}
+} // namespace
+
+CatalogueFiles::CatalogueFiles()
+    : m_cameraXmlPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("IPCBitrateConfig.xml"))),
+      m_recorderXmlPath(
+          TesselGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml"))),
+      m_frameXmlPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Frame.xml"))),
+      m_scenePath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"))),
+      m_cameraCsvPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("IPCBitrateConfig.csv"))),
+      m_currentEncoding(QStringLiteral("H.264"))
+{
+    loadXmlFiles();
+
+    loadSimpleTables(QStringLiteral("IPCBitrate"), m_cameraSimpleTables, true);
+    loadSimpleTables(QStringLiteral("DVRBitrate"), m_recorderSimpleTables, false);
+    m_cameraTable = m_cameraSimpleTables.value(m_currentEncoding);
+    m_recorderTable = m_recorderSimpleTables.value(m_currentEncoding);
+    m_loaded = true;
+}
+
+// The frame rates are read only when both XML tables are there.
+void CatalogueFiles::loadXmlFiles()
+{
+    if (!m_xml.load(m_cameraXmlPath))
+        return;
+    m_cameraTable = CatalogueReader::readXmlTable(m_xml, false);
+    if (!m_xml.load(m_recorderXmlPath))
+        return;
+    m_recorderTable = CatalogueReader::readXmlTable(m_xml, true);
+    if (!m_xml.load(m_frameXmlPath))
+        return;
+    m_ntscFrameRates = CatalogueReader::readFrameRates(m_xml, QStringLiteral("NTSC"));
+    m_palFrameRates = CatalogueReader::readFrameRates(m_xml, QStringLiteral("PAL"));
+}
+
+void CatalogueFiles::loadSimpleTables(const QString& folderName,
+                                      QMap<QString, QVector<ResolutionBitrate>>& tables,
+                                      bool collectEncodings)
+{
+    const QFileInfoList files = CatalogueReader::tableFiles(folderName);
+    for (const QFileInfo& file : files) {
+        QVector<ResolutionBitrate> rows;
+        if (!CatalogueReader::readSimpleTable(file.filePath(), rows))
+            continue;
+        tables.insert(file.completeBaseName(), rows);
+        if (collectEncodings)
+            m_encodings.append(file.completeBaseName());
+    }
+}
+
+void CatalogueFiles::frameRates(QStringList& list, bool ntsc) const
+{
+    list = ntsc ? m_ntscFrameRates : m_palFrameRates;
+}
+
+void CatalogueFiles::encodings(QStringList& list) const
+{
+    list = m_encodings;
+}
+
+bool CatalogueFiles::readSceneRows(QList<QStringList>& rows) const
+{
+    if (!CsvFile::read(m_scenePath, rows))
+        return false;
+    if (!rows.isEmpty())
+        rows.removeFirst(); // the header, whatever it holds
+    return true;
+}
+
+bool CatalogueFiles::sceneNames(QStringList& list) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return false;
+    for (const QStringList& row : std::as_const(rows))
+        appendOnce(list, row.at(kSceneField));
+    return true;
+}
+
+bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return false;
+    for (const QStringList& row : std::as_const(rows)) {
+        if (isShort(row))
+            return false;
+        if (row.at(kSceneField) != name)
+            continue;
+        if (!row.at(kEncodingField).isEmpty())
+            record.listEncodings.append(row.at(kEncodingField));
+        if (!row.at(kResolutionField).isEmpty())
+            record.listResolutions.append(row.at(kResolutionField));
+    }
+    record.strName = name;
+    return true;
+}
+
+bool CatalogueFiles::sceneResolutions(const QString& scene, QStringList& list) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return false;
+    for (const QStringList& row : std::as_const(rows)) {
+        if (isShort(row))
+            return false;
+        if (row.at(kSceneField) == scene)
+            appendOnce(list, row.at(kResolutionField));
+    }
+    return true;
+}
+
+bool CatalogueFiles::sceneEncodings(const QString& scene, const QString& resolution,
+                                    QStringList& list) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return false;
+    for (const QStringList& row : std::as_const(rows)) {
+        if (isShort(row))
+            return false;
+        if (row.at(kSceneField) == scene && row.at(kResolutionField) == resolution)
+            appendOnce(list, row.at(kEncodingField));
+    }
+    return true;
+}
+
+int CatalogueFiles::sceneBitrate(const QString& scene, const QString& encoding,
+                                 const QString& resolution) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return -1;
+    for (const QStringList& row : std::as_const(rows)) {
+        if (isShort(row))
+            return -1;
+        if (matches(row, scene, encoding, resolution))
+            return row.at(kBitrateField).toInt();
+    }
+    return -1;
+}
+
+QString CatalogueFiles::scenePicture(const QString& scene, const QString& encoding,
+                                     const QString& resolution) const
+{
+    QList<QStringList> rows;
+    if (!readSceneRows(rows))
+        return QString();
+    const QStringList* lastOfScene = nullptr;
+    for (const QStringList& row : std::as_const(rows)) {
+        if (isShort(row))
+            return QString();
+        if (matches(row, scene, encoding, resolution))
+            return picturePath(row);
+        if (row.at(kSceneField) == scene)
+            lastOfScene = &row;
+    }
+    return lastOfScene ? picturePath(*lastOfScene) : QString(QLatin1String(""));
+}
+
+bool CatalogueFiles::csvToXml(const QString& sourcePath, int kind)
+{
+    QList<QStringList> lines;
+    if (!CsvFile::read(sourcePath, lines))
+        return false;
+    QStringList resolutions;
+    QStringList bitrates;
+    for (const QStringList& fields : std::as_const(lines)) {
+        if (fields.size() < 2)
+            continue;
+        resolutions.append(fields.at(0));
+        bitrates.append(fields.at(1));
+    }
+    if (resolutions.isEmpty() || bitrates.isEmpty())
+        return false;
+
+    const QString& target = kind == kCameraKind ? m_cameraXmlPath : m_recorderXmlPath;
+    if (!m_xml.load(target))
+        return false;
+
+    XmlNode root;
+    root.createRoot(QStringLiteral("ConfigList"));
+    for (int i = 0; i < resolutions.size(); ++i) {
+        if (resolutions.at(i).isEmpty())
+            continue;
+        XmlNode item = root.addChild(QStringLiteral("ConfigItem"));
+        item.addChild(QStringLiteral("Resolution")).setText(resolutions.at(i));
+        item.addChild(QStringLiteral("Bitrate")).setText(bitrates.at(i));
+    }
+    return root.save(target);
+}

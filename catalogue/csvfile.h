@@ -1,0 +1,19 @@
+#ifndef CSVFILE_H
+#define CSVFILE_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The catalogue's CSV dialect: every comma separates (there is no quoting), fields are taken as
+// written, and empty lines do not count.
+class CsvFile
+{
+public:
+    // Reads the lines of a file, each split into its fields. The first line is kept even when
+    // empty, because wherever there is a header it is the first line, whatever it holds.
+    // Returns false when the file cannot be opened.
+    static bool read(const QString& path, QList<QStringList>& lines);
+};
+
+#endif

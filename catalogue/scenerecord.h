@@ -1,0 +1,15 @@
+#ifndef SCENERECORD_H
+#define SCENERECORD_H
+
+#include <QString>
+#include <QStringList>
+
+// What Scene.csv says about one scene: every resolution and encoding cell of its rows, in file
+// order with repeats kept.
+struct SceneRecord {
+    QString strName;
+    QStringList listResolutions;
+    QStringList listEncodings;
+};
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef STRUCTDEVICETYPE_H
+#define STRUCTDEVICETYPE_H
+
+#include <QString>
+
+// One entry of the device editor's type selection; iId travels as the entry's user data.
+struct StructDeviceType {
+    int iId = 0;
+    QString strName;
+    bool bFlag = false;
+};
+
+#endif

@@ -1,0 +1,130 @@
+#include "catalogue/xmlnode.h"
+
+#include <QFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace
+{
+const char* const kCodecName = "GB2312";
+const QString kDeclarationTarget = QStringLiteral("xml");
+const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"GB2312\"");
+
+// The file is always written in GB2312, so its declaration has to say so: a document read from a
+// UTF-8 file would otherwise come back with every non-ASCII text garbled.
+void declareGb2312(QDomDocument& document)
+{
+    const QDomNode first = document.firstChild();
+    if (first.isProcessingInstruction() &&
+        first.toProcessingInstruction().target() == kDeclarationTarget) {
+        first.toProcessingInstruction().setData(kDeclaration);
+        return;
+    }
+    document.insertBefore(document.createProcessingInstruction(kDeclarationTarget, kDeclaration),
+                          first);
+}
+
+// Serialised node by node: the document-level writer only knows the encodings of QStringConverter
+// and warns about GB2312 on every save.
+QString serialise(const QDomDocument& document)
+{
+    QString text;
+    QTextStream stream(&text);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
+        node.save(stream, 0);
+    stream.flush();
+    return text;
+}
+} // namespace
+
+XmlNode::XmlNode(const QDomDocument& document, const QDomElement& element)
+    : m_document(document), m_element(element)
+{
+}
+
+bool XmlNode::load(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    m_document = QDomDocument();
+    m_document.setContent(&file);
+    m_element = m_document.documentElement();
+    return true;
+}
+
+bool XmlNode::save(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QDomDocument document = m_document;
+    declareGb2312(document);
+    file.write(QTextCodec::codecForName(kCodecName)->fromUnicode(serialise(document)));
+    return true;
+}
+
+void XmlNode::createRoot(const QString& name)
+{
+    m_document.appendChild(
+        m_document.createProcessingInstruction(kDeclarationTarget, kDeclaration));
+    m_element = m_document.createElement(name);
+    m_document.appendChild(m_element);
+}
+
+int XmlNode::childCount() const
+{
+    int count = 0;
+    for (QDomElement e = m_element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+XmlNode XmlNode::childAt(int index) const
+{
+    if (index < 0)
+        return XmlNode(m_document, QDomElement());
+    QDomElement e = m_element.firstChildElement();
+    for (int i = 0; i < index && !e.isNull(); ++i)
+        e = e.nextSiblingElement();
+    return XmlNode(m_document, e);
+}
+
+XmlNode XmlNode::child(const QString& name) const
+{
+    return XmlNode(m_document, m_element.elementsByTagName(name).item(0).toElement());
+}
+
+XmlNode XmlNode::addChild(const QString& name)
+{
+    if (m_element.isNull())
+        return XmlNode();
+    QDomElement e = m_document.createElement(name);
+    m_element.appendChild(e);
+    return XmlNode(m_document, e);
+}
+
+QString XmlNode::text() const
+{
+    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText())
+            return n.toText().data();
+    }
+    return QString();
+}
+
+bool XmlNode::setText(const QString& text)
+{
+    if (m_element.isNull())
+        return false;
+    for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isText()) {
+            n.toText().setData(text);
+            return true;
+        }
+    }
+    m_element.appendChild(m_document.createTextNode(text));
+    return true;
+}

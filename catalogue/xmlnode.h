@@ -1,0 +1,41 @@
+#ifndef XMLNODE_H
+#define XMLNODE_H
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// One element of an XML document, together with that document. Copies share the document, so a
+// child handed out and changed changes what save() writes.
+class XmlNode
+{
+public:
+    XmlNode() = default;
+
+    // Reads a whole file. A file that is not well-formed still counts as loaded, with a null root.
+    bool load(const QString& path);
+    // Writes the whole document in GB2312.
+    bool save(const QString& path) const;
+    // Starts a document declared as GB2312 whose root, an element of that name, this node becomes.
+    void createRoot(const QString& name);
+
+    bool isNull() const { return m_element.isNull(); }
+    QString name() const { return m_element.tagName(); }
+
+    int childCount() const;
+    XmlNode childAt(int index) const;
+    // First element of that name anywhere below this one, in document order.
+    XmlNode child(const QString& name) const;
+    XmlNode addChild(const QString& name);
+
+    QString text() const;
+    bool setText(const QString& text);
+
+private:
+    XmlNode(const QDomDocument& document, const QDomElement& element);
+
+    QDomDocument m_document;
+    QDomElement m_element;
+};
+
+#endif
