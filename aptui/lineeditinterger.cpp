@@ -1,0 +1,15 @@
+#include "lineeditinterger.h"
+
+#include "app/customizedintvalidator.h"
+
+namespace aptui
+{
+
+LineEditInterger::LineEditInterger(QWidget* parent) : QSpinBox(parent) {}
+
+QValidator::State LineEditInterger::validate(QString& input, int& /*pos*/) const
+{
+    return CustomizedIntValidator::check(input, minimum(), maximum());
+}
+
+} // namespace aptui
