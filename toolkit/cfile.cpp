@@ -11,6 +11,8 @@ namespace TesselGUIToolkit
 
 QString CFile::ReadAll(const QString& path)
 {
+    if (path.isEmpty())
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

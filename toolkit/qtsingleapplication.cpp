@@ -32,8 +32,9 @@ QString lockFilePath(const QString& id)
 QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
     : QApplication(argc, argv), m_id(id), m_lock(lockFilePath(id))
 {
-    // By default a lock older than 30 s counts as stale, which would let a second instance in
-    // beside a long-running first one. Only a lock whose owner process is gone is stale.
+    // By default a lock file older than 30 s counts as stale; where the file system has no native
+    // locks, that would let a second instance in beside a long-running first one. Only a lock
+    // whose owner process is gone is stale.
     m_lock.setStaleLockTime(0);
     m_lock.tryLock(0);
 }
