@@ -49,7 +49,43 @@ QImage drawMenuFrame(const QStyle& style, const QString& menuName)
     option.rect = canvas.rect();
     QPainter painter(&canvas);
     style.drawPrimitive(QStyle::PE_FrameMenu, &option, &painter, &menu);
+    painter.end();
     return canvas;
+}
+
+QStyleOptionMenuItem menuItem(QStyle::State state)
+{
+    QStyleOptionMenuItem item;
+    item.rect = QRect(0, 0, 160, 24);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.text = QStringLiteral("Open\tCtrl+O");
+    item.palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
+    item.palette.setColor(QPalette::Window, QColor(250, 250, 250));
+    item.palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    item.state = QStyle::State_Enabled | state;
+    return item;
+}
+
+QImage renderItem(const QStyleOptionMenuItem& item)
+{
+    aptui::Menu::CCustomStyle style(QStyleFactory::create("Fusion"));
+    QImage canvas(item.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    style.drawControl(QStyle::CE_MenuItem, &item, &painter);
+    painter.end();
+    return canvas;
+}
+
+bool paintedIn(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).alpha() != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -69,6 +105,8 @@ private slots:
     void otherFramesAreLeftToBaseStyle_data();
     void otherFramesAreLeftToBaseStyle();
     void selectedItemIsHighlighted();
+    void checkMarkOnlyWhenChecked_data();
+    void checkMarkOnlyWhenChecked();
 };
 
 void TestMenu::constructionMakesFramelessTranslucentPopup_data()
@@ -212,31 +250,36 @@ void TestMenu::otherFramesAreLeftToBaseStyle()
 
 void TestMenu::selectedItemIsHighlighted()
 {
-    aptui::Menu::CCustomStyle style(QStyleFactory::create("Fusion"));
-    QStyleOptionMenuItem item;
-    item.rect = QRect(0, 0, 160, 24);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.text = QStringLiteral("Open\tCtrl+O");
-    item.palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
-    item.palette.setColor(QPalette::Window, QColor(250, 250, 250));
-    item.state = QStyle::State_Enabled | QStyle::State_Selected;
-
-    QImage canvas(item.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        style.drawControl(QStyle::CE_MenuItem, &item, &painter);
-    }
-    QCOMPARE(canvas.pixelColor(1, 1),
+    const QImage selected = renderItem(menuItem(QStyle::State_Selected));
+    QCOMPARE(selected.pixelColor(1, 1),
              aptui::Menu::CCustomStyle::mixColor(QColor(0, 100, 200), QColor(250, 250, 250), 60));
 
-    item.state = QStyle::State_Enabled;
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        style.drawControl(QStyle::CE_MenuItem, &item, &painter);
-    }
-    QCOMPARE(canvas.pixelColor(1, 1), QColor(Qt::transparent));
+    const QImage plain = renderItem(menuItem(QStyle::State_None));
+    QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::transparent));
+}
+
+void TestMenu::checkMarkOnlyWhenChecked_data()
+{
+    QTest::addColumn<bool>("exclusive");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("tick checked") << false << true;
+    QTest::newRow("tick unchecked") << false << false;
+    QTest::newRow("radio checked") << true << true;
+    QTest::newRow("radio unchecked") << true << false;
+}
+
+void TestMenu::checkMarkOnlyWhenChecked()
+{
+    QFETCH(bool, exclusive);
+    QFETCH(bool, checked);
+    QStyleOptionMenuItem item = menuItem(QStyle::State_None);
+    item.checkType =
+        exclusive ? QStyleOptionMenuItem::Exclusive : QStyleOptionMenuItem::NonExclusive;
+    item.checked = checked;
+
+    // The mark sits in the twelve-pixel column left of the text.
+    const QImage image = renderItem(item);
+    QCOMPARE(paintedIn(image, QRect(4, 6, 12, 12)), checked);
 }
 
 QTEST_MAIN(TestMenu)
