@@ -189,11 +189,13 @@ void Menu::CCustomStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter
     painter->setFont(item.font);
     painter->setPen(textColor);
     painter->drawText(visualRect(item.direction, rect, textRect),
-                      Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine | mnemonic,
+                      Qt::AlignVCenter | visualAlignment(item.direction, Qt::AlignLeft) |
+                          Qt::TextSingleLine | mnemonic,
                       item.text.left(tab));
     if (tab >= 0) {
         painter->drawText(visualRect(item.direction, rect, textRect),
-                          Qt::AlignVCenter | Qt::AlignTrailing | Qt::TextSingleLine,
+                          Qt::AlignVCenter | visualAlignment(item.direction, Qt::AlignRight) |
+                              Qt::TextSingleLine,
                           item.text.mid(tab + 1));
     }
 
