@@ -23,6 +23,8 @@ public:
         instance = s_instance.load(std::memory_order_relaxed);
         if (!instance) {
             instance = new T();
+            // Registered once T is built, so a singleton that used another one while it was being
+            // built is destroyed before that one.
             std::atexit(&CUiSingleton::DestroyInstance);
             s_instance.store(instance, std::memory_order_release);
         }

@@ -66,7 +66,8 @@ private:
     {
         const std::unique_ptr<QProcess> process = launch("probe");
         const QByteArray result = answer(*process);
-        process->waitForFinished();
+        if (!process->waitForFinished() || process->exitCode() != 0)
+            return "failed exit: " + process->readAllStandardError();
         return result;
     }
 
@@ -111,6 +112,7 @@ private slots:
         first->write("quit\n");
         QVERIFY(first->waitForFinished());
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
         QCOMPARE(probe(), QByteArray("free"));
     }
 
