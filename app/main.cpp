@@ -1,13 +1,32 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/startup.h"
+#include "app/toolsapplication.h"
+#include "mainwindow/kestrelmainpage.h"
 
-// Stands in for the main window until the start-up sequence is in place.
+#include <QDir>
+#include <QScreen>
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QLabel placeholder(QObject::tr("Kestrel is being built."));
-    placeholder.setAlignment(Qt::AlignCenter);
-    placeholder.resize(480, 200);
-    placeholder.show();
-    return app.exec();
+    const QString id = QObject::tr("Kestrel");
+    apt::ToolsApplication app(id, argc, argv);
+    QCoreApplication::setApplicationName(id);
+    QCoreApplication::addLibraryPath(
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator() +
+        QStringLiteral("plugins"));
+    if (!apt::initApplication(app)) {
+        QCoreApplication::exit(0);
+        return -1;
+    }
+
+    auto* mainPage = new KestrelMainPage;
+    mainPage->initConnections();
+    const apt::MainWindowPlacement placement =
+        apt::mainWindowPlacement(QGuiApplication::primaryScreen()->availableGeometry());
+    mainPage->resize(placement.size);
+    if (placement.moveToOrigin)
+        mainPage->move(0, 0);
+    mainPage->show();
+    const int result = app.exec();
+    delete mainPage;
+    return result;
 }

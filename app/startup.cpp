@@ -1,0 +1,174 @@
+#include "startup.h"
+
+#include "app/configuremanager.h"
+#include "app/lanaguagemanager.h"
+#include "app/toolsapplication.h"
+#include "cfile.h"
+#include "guisettings.h"
+#include "iskinplugin.h"
+#include "mainwindow/hintbox.h"
+#include "targetpath.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextCodec>
+#include <QTimer>
+
+namespace apt
+{
+
+namespace
+{
+
+const char* const kDefaultSkin = "CommonSkin";
+const char* const kToolkitStyleSheetFolder = ":/TesselDesk/Qss/Qss/TesselGUIToolkit/";
+const char* const kProgramStyleSheet = ":/TesselDesk/Qss/Qss/Kestrel/Kestrel.qss";
+const char* const kWindowIcon = ":/aptui/complex/Images/System/Complex/calculate.png";
+const int kMinimumDisplayWidth = 1024;
+const int kMinimumDisplayHeight = 768;
+
+QFont applicationFont(const QString& family)
+{
+    QFont font(family, 9);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return font;
+}
+
+// Tests start real processes of the program; with this switch set, a start-up dialog reports
+// its text on standard error and closes itself as its close button would.
+void closeWhenTesting(aptui::BaseDialog& dialog, const QString& text)
+{
+    if (qEnvironmentVariableIsEmpty("KESTREL_TEST_CLOSE_STARTUP_DIALOGS"))
+        return;
+    QTimer::singleShot(0, &dialog, [&dialog, text] {
+        qInfo("[Tool]Start-up dialog: %s", qPrintable(text));
+        dialog.close();
+    });
+}
+
+int runStartupDialog(const QString& text, NM_Kestrel::HintButtons buttons)
+{
+    const auto dialog = NM_Kestrel::createHintBox(text, QSize(400, 256), buttons);
+    closeWhenTesting(*dialog, text);
+    return dialog->exec();
+}
+
+} // namespace
+
+void setDefaultFont()
+{
+    QApplication::setFont(applicationFont(QStringLiteral("Microsoft YaHei")));
+}
+
+ISkinPlugin* findSkinPlugin(const QString& name, const QString& folder)
+{
+    if (name.isNull())
+        return nullptr;
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const QString& file : files) {
+        QPluginLoader loader(QDir::cleanPath(folder + QLatin1Char('/') + file));
+        QObject* instance = loader.instance(); // loads it unless it is loaded already
+        auto* skin = qobject_cast<ISkinPlugin*>(instance);
+        if (skin && skin->skinNames().contains(name))
+            return skin;
+    }
+    return nullptr;
+}
+
+void loadSkin()
+{
+    const Configure* setting = ConfigureManager::GetInstance()->skin();
+    const QString name = setting ? setting->value() : QString::fromLatin1(kDefaultSkin);
+    const QString folder = TesselGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
+    if (findSkinPlugin(name, folder))
+        qDebug("[Tool]LoadSkin = %s Success", qPrintable(name));
+    else
+        qDebug("[Tool]LoadSkin = %s failed", qPrintable(name));
+}
+
+void loadStyle()
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
+        QApplication::setStyle(style);
+    else
+        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+
+    const QString folder = QString::fromLatin1(kToolkitStyleSheetFolder);
+    QStringList sheets = QDir(folder).entryList(QDir::Files);
+    sheets.removeAll(QStringLiteral("MacSpecial.qss"));
+    const QString styleSheet =
+        TesselGUIToolkit::CFile::ReadAll(sheets, folder) +
+        TesselGUIToolkit::CFile::ReadAll(QString::fromLatin1(kProgramStyleSheet));
+    qApp->setStyleSheet(styleSheet);
+}
+
+void loadLanguage()
+{
+    TesselGUIToolkit::InitGuiTextCodec(QTextCodec::codecForLocale());
+    LanaguageManager* language = LanaguageManager::GetInstance();
+    if (language->language() == 10)
+        QApplication::setFont(applicationFont(QStringLiteral("Tahoma")));
+    else if (language->language() == 9)
+        QApplication::setFont(applicationFont(QStringLiteral("Batang")));
+    TesselGUIToolkit::InitGuiLocale(language->locale());
+}
+
+bool checkDisplayResolution(const QList<QRect>& screens)
+{
+    bool wideEnough = false;
+    bool tallEnough = false;
+    for (const QRect& geometry : screens) {
+        wideEnough = wideEnough || geometry.right() + 1 >= kMinimumDisplayWidth;
+        tallEnough = tallEnough || geometry.bottom() + 1 >= kMinimumDisplayHeight;
+    }
+    return wideEnough && tallEnough;
+}
+
+bool checkDisplayResolution()
+{
+    QList<QRect> geometries;
+    for (const QScreen* screen : QGuiApplication::screens())
+        geometries.append(screen->geometry());
+    return checkDisplayResolution(geometries);
+}
+
+MainWindowPlacement mainWindowPlacement(const QRect& available)
+{
+    const int width = available.width();
+    const int height = available.height();
+    if (height >= kMinimumDisplayHeight)
+        return {QSize(width * kMinimumDisplayHeight / height, kMinimumDisplayHeight), false};
+    return {QSize(width, height), true};
+}
+
+bool initApplication(ToolsApplication& app)
+{
+    ConfigureManager::GetInstance()->load(
+        TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    setDefaultFont();
+    loadSkin();
+    loadStyle();
+    loadLanguage();
+
+    if (app.isRunning()) {
+        runStartupDialog(ToolsApplication::tr("Kestrel is already running."),
+                         NM_Kestrel::HintButtons::CloseOnly);
+        return false;
+    }
+    if (checkDisplayResolution()) {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+        return true;
+    }
+    const QString question = ToolsApplication::tr(
+        "Display resolution less than 1024*768,are you sure to start the program?");
+    return runStartupDialog(question, NM_Kestrel::HintButtons::ConfirmAndCancel) ==
+           QDialog::Accepted;
+}
+
+} // namespace apt

@@ -1,0 +1,40 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class ISkinPlugin;
+
+namespace apt
+{
+
+class ToolsApplication;
+
+// Everything start-up does before the main window exists. False: the program must not go on.
+bool initApplication(ToolsApplication& app);
+
+void setDefaultFont();
+void loadSkin();
+void loadStyle();
+void loadLanguage();
+// The skin plug-in of the folder that lists the skin name, or null.
+ISkinPlugin* findSkinPlugin(const QString& name, const QString& folder);
+
+// True when the screens, possibly different ones, reach 1024 to the right and 768 down.
+bool checkDisplayResolution(const QList<QRect>& screens);
+bool checkDisplayResolution();
+
+// Where the main window starts on a screen with this available area: a size, and whether the
+// window is to be moved to the origin.
+struct MainWindowPlacement {
+    QSize size;
+    bool moveToOrigin = false;
+};
+MainWindowPlacement mainWindowPlacement(const QRect& available);
+
+} // namespace apt
+
+#endif
