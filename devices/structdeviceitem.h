@@ -1,0 +1,24 @@
+#ifndef STRUCTDEVICEITEM_H
+#define STRUCTDEVICEITEM_H
+
+#include <QMetaType>
+#include <QString>
+
+// One channel group of the plan: so many identical channels of one device type, resolution,
+// encoding, frame rate, bitrate and use.
+struct StructDeviceItem {
+    QString strDeviceType;  // "IPC" or "DVR", as shown in the editor (translated)
+    QString strChannelName; // typed name followed by "(<group number>)"
+    QString strScenceName;  // empty for a fixed-rate group
+    QString strEncodeType;
+    int iChannelCount = 0;
+    QString strResolution;
+    QString strFrameRate; // empty for a variable-rate group
+    double dBitrate = 0;  // kbps per channel
+    int iChannelGroupNumber = 0;
+    int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
+};
+
+Q_DECLARE_METATYPE(StructDeviceItem)
+
+#endif
