@@ -1,0 +1,16 @@
+#ifndef COMMONSTYLEPLUGIN_H
+#define COMMONSTYLEPLUGIN_H
+
+#include <QStylePlugin>
+
+class CommonStylePlugin : public QStylePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QStyleFactoryInterface_iid FILE "commonstyle.json")
+public:
+    explicit CommonStylePlugin(QObject* parent = nullptr);
+
+    QStyle* create(const QString& key) override;
+};
+
+#endif
