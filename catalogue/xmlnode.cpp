@@ -50,7 +50,9 @@ bool XmlNode::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     m_document = QDomDocument();
-    m_document.setContent(&file);
+    // The parser keeps what it built up to an error; a broken file must read as empty.
+    if (!m_document.setContent(&file))
+        m_document = QDomDocument();
     m_element = m_document.documentElement();
     return true;
 }
