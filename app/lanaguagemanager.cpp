@@ -21,8 +21,11 @@ LanaguageManager::LanaguageManager(int language) : m_language(language)
 
 LanaguageManager::~LanaguageManager()
 {
+    // The manager may outlive the application object, which takes its translators with it.
+    const bool applicationAlive = QCoreApplication::instance() != nullptr;
     for (QTranslator* translator : m_translators) {
-        QCoreApplication::removeTranslator(translator);
+        if (applicationAlive)
+            QCoreApplication::removeTranslator(translator);
         delete translator;
     }
 }
@@ -54,11 +57,10 @@ void LanaguageManager::install()
 {
     const LanguageFiles files = filesFor(m_language);
     m_locale = files.locale;
-    // The program and toolkit translators are installed even without a file: an empty
-    // translator changes nothing, and the install order stays the same for every language.
+    // Every translator is installed even without a file: an empty one changes nothing, and
+    // the order (program, Qt, toolkit) stays the same for every language.
     installTranslator(files.program);
-    if (!files.qt.isEmpty())
-        installTranslator(files.qt);
+    installTranslator(files.qt);
     installTranslator(files.toolkit);
 }
 

@@ -1,0 +1,171 @@
+#include "app/configuremanager.h"
+#include "app/lanaguagemanager.h"
+#include "app/toolsapplication.h"
+#include "testdatadir.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTranslator>
+
+using apt::ConfigureManager;
+using apt::LanaguageManager;
+
+namespace
+{
+QByteArray setupXml(const QByteArray& settings)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + settings + "</Setup>\n";
+}
+} // namespace
+
+class TestConfigureManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingFileHoldsNothing()
+    {
+        TestDataDir data;
+        ConfigureManager settings;
+        QVERIFY(!settings.load(data.filePath("Setup.xml")));
+        QCOMPARE(settings.language(), 0u);
+        QVERIFY(!settings.skin());
+        QVERIFY(!settings.find(ConfigureManager::Translator));
+    }
+
+    void reloadDiscardsEarlierSettings()
+    {
+        TestDataDir data;
+        QVERIFY(data.writeFile("a.xml", setupXml("<Skin><Value>Dark</Value></Skin>")));
+        QVERIFY(data.writeFile("b.xml", setupXml("<LogLevel><Value>2</Value></LogLevel>")));
+        QVERIFY(data.writeFile("broken.xml", "<Setup><Skin>"));
+        ConfigureManager settings;
+        QVERIFY(settings.load(data.filePath("a.xml")));
+        QCOMPARE(settings.skin()->value(), QStringLiteral("Dark"));
+        QVERIFY(settings.load(data.filePath("b.xml")));
+        QVERIFY(!settings.skin());
+        QCOMPARE(settings.find(ConfigureManager::LogLevel)->value(), QStringLiteral("2"));
+        QVERIFY(!settings.load(data.filePath("broken.xml")));
+        QVERIFY(!settings.find(ConfigureManager::LogLevel));
+    }
+
+    void language_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<uint>("language");
+        QTest::newRow("absent") << QByteArray("<Skin><Value>CommonSkin</Value></Skin>") << 0u;
+        QTest::newRow("empty value")
+            << QByteArray("<Translator><Value></Value></Translator>") << 0u;
+        QTest::newRow("no value element") << QByteArray("<Translator/>") << 0u;
+        QTest::newRow("not a number")
+            << QByteArray("<Translator><Value>ru</Value></Translator>") << 0u;
+        QTest::newRow("negative") << QByteArray("<Translator><Value>-1</Value></Translator>") << 0u;
+        QTest::newRow("chinese") << QByteArray("<Translator><Value>1</Value></Translator>") << 1u;
+        QTest::newRow("russian") << QByteArray("<Translator><Value>8</Value></Translator>") << 8u;
+    }
+
+    void language()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(uint, language);
+        TestDataDir data;
+        QVERIFY(data.writeFile("Setup.xml", setupXml(settings)));
+        ConfigureManager manager;
+        QVERIFY(manager.load(data.filePath("Setup.xml")));
+        QCOMPARE(manager.language(), language);
+    }
+
+    void settingsKeepFileOrderAndUnknownKeysMatchNothing()
+    {
+        TestDataDir data;
+        QVERIFY(data.writeFile(
+            "Setup.xml", setupXml("<Skin><Value></Value></Skin><Other><Value>x</Value></Other>"
+                                  "<VersionType><Value>0</Value></VersionType>")));
+        ConfigureManager manager;
+        QVERIFY(manager.load(data.filePath("Setup.xml")));
+        QVERIFY(manager.skin());
+        QVERIFY(manager.skin()->value().isEmpty());
+        QCOMPARE(manager.find(ConfigureManager::VersionType)->name(),
+                 QStringLiteral("VersionType"));
+        QVERIFY(!manager.find(8));
+        QVERIFY(!manager.find(-1));
+        QCOMPARE(ConfigureManager::keyName(99), QString());
+    }
+
+    void languageInstallsTheTableFiles_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("translators");
+        QTest::addColumn<QStringList>("loaded"); // files the translators found
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("english") << 0 << 3 << QStringList{"kestrel_en.qm", "kestrel_en.qm"}
+                                 << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("chinese") << 1 << 3
+                                 << QStringList{"kestrel_zh.qm", "qt_zh_CN.qm",
+                                                "TesselGUIToolkit_zh.qm"}
+                                 << QLocale(QLocale::Chinese, QLocale::China);
+        QTest::newRow("russian") << 8 << 3 << QStringList{"kestrel_ru.qm", "qt_ru.qm"}
+                                 << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("unknown") << 5 << 3 << QStringList{} << QLocale();
+    }
+
+    void languageInstallsTheTableFiles()
+    {
+        QFETCH(int, language);
+        QFETCH(int, translators);
+        QFETCH(QStringList, loaded);
+        QFETCH(QLocale, locale);
+        TestDataDir data;
+        copyProgramTranslations(data);
+        LanaguageManager manager(language);
+        QCOMPARE(manager.language(), language);
+        QCOMPARE(manager.locale(), locale);
+        QCOMPARE(int(manager.translators().size()), translators);
+        QStringList files;
+        for (const QTranslator* translator : manager.translators()) {
+            if (!translator->filePath().isEmpty())
+                files << QFileInfo(translator->filePath()).fileName();
+        }
+        QCOMPARE(files, loaded);
+    }
+
+    void chineseTextsAppearAndGoWithTheManager()
+    {
+        TestDataDir data;
+        copyProgramTranslations(data);
+        const QString source = QStringLiteral("Kestrel is already running.");
+        {
+            LanaguageManager manager(1);
+            QCOMPARE(apt::ToolsApplication::tr("Kestrel is already running."),
+                     QString::fromUtf8("Kestrel 已在运行。"));
+        }
+        QCOMPARE(apt::ToolsApplication::tr("Kestrel is already running."), source);
+    }
+
+    void missingTranslationFilesLeaveSourceTexts()
+    {
+        TestDataDir data; // no translations/ folder at all
+        LanaguageManager manager(8);
+        QCOMPARE(int(manager.translators().size()), 3);
+        for (const QTranslator* translator : manager.translators())
+            QVERIFY(translator->filePath().isEmpty());
+        QCOMPARE(apt::ToolsApplication::tr("Kestrel is already running."),
+                 QStringLiteral("Kestrel is already running."));
+    }
+
+private:
+    static void copyProgramTranslations(const TestDataDir& data)
+    {
+        const QDir built(QStringLiteral(KESTREL_PROGRAM_DIR "/translations"));
+        const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("kestrel_zh.qm")));
+        for (const QString& file : files) {
+            QFile in(built.filePath(file));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(data.writeFile(QStringLiteral("translations/") + file, in.readAll()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigureManager)
+#include "tst_configuremanager.moc"
