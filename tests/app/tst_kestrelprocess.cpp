@@ -1,0 +1,117 @@
+// Start-up refusals are only visible from outside: these cases run the real program.
+#include "testdatadir.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+namespace
+{
+const int kRefused = 255; // the program's -1 as the parent sees it
+
+QString screenConfig(const TestDataDir& data, int width, int height)
+{
+    const QString name = QStringLiteral("screen-%1x%2.json").arg(width).arg(height);
+    const QByteArray json = QStringLiteral(R"({"screens":[{"name":"test","x":0,"y":0,)"
+                                           R"("width":%1,"height":%2}]})")
+                                .arg(width)
+                                .arg(height)
+                                .toUtf8();
+    return data.writeFile(name, json) ? data.filePath(name) : QString();
+}
+} // namespace
+
+class TestKestrelProcess : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+
+    std::unique_ptr<QProcess> start(int screenWidth, int screenHeight)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" +
+                                                  screenConfig(*m_data, screenWidth, screenHeight));
+        environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+        environment.insert("KESTREL_DATA_DIR", m_data->path());
+        environment.insert("KESTREL_TEST_CLOSE_STARTUP_DIALOGS", "1");
+        // Its own temporary folder gives the program an instance lock no other run shares.
+        environment.insert("TMPDIR", m_data->filePath("tmp"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QStringLiteral(KESTREL_PROGRAM_DIR "/kestrel"), QStringList());
+        return process;
+    }
+
+    // Reads the program's output until the line appears or the program ends.
+    static bool waitForLine(QProcess& process, const QByteArray& text, QByteArray* seen)
+    {
+        while (!seen->contains(text)) {
+            if (!process.waitForReadyRead(30000))
+                return false;
+            *seen += process.readAll();
+        }
+        return true;
+    }
+
+    static QByteArray finish(QProcess& process, int* exitCode)
+    {
+        if (!process.waitForFinished(30000))
+            return "did not finish";
+        *exitCode = process.exitCode();
+        return process.readAll();
+    }
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<TestDataDir>();
+        QVERIFY(QDir().mkpath(m_data->filePath("tmp")));
+        QVERIFY(QFile::copy(QStringLiteral(KESTREL_PROGRAM_DIR "/Setup.xml"),
+                            m_data->filePath("Setup.xml")));
+        QVERIFY(QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
+                            m_data->filePath("plugins")));
+    }
+
+    void cleanup() { m_data.reset(); }
+
+    void smallDisplayQuestionDeclinedEndsStartUp()
+    {
+        auto process = start(800, 600);
+        int exitCode = 0;
+        const QByteArray output = finish(*process, &exitCode);
+        QVERIFY2(output.contains("Display resolution less than 1024*768"), output);
+        QCOMPARE(exitCode, kRefused);
+    }
+
+    void secondInstanceIsRefusedAndAKilledOneIsNot()
+    {
+        auto first = start(1366, 768);
+        QByteArray firstOutput;
+        QVERIFY2(waitForLine(*first, "[Tool]LoadSkin = CommonSkin Success", &firstOutput),
+                 firstOutput);
+
+        auto second = start(1366, 768);
+        int exitCode = 0;
+        const QByteArray secondOutput = finish(*second, &exitCode);
+        QVERIFY2(secondOutput.contains("Kestrel is already running."), secondOutput);
+        QCOMPARE(exitCode, kRefused);
+
+        // A crashed instance leaves its lock file behind; it must not refuse the next start,
+        // which then goes on to the display check.
+        ::kill(pid_t(first->processId()), SIGKILL);
+        QVERIFY(first->waitForFinished(30000));
+        auto third = start(800, 600);
+        const QByteArray thirdOutput = finish(*third, &exitCode);
+        QVERIFY2(!thirdOutput.contains("already running"), thirdOutput);
+        QVERIFY2(thirdOutput.contains("Display resolution less than 1024*768"), thirdOutput);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKestrelProcess)
+#include "tst_kestrelprocess.moc"
