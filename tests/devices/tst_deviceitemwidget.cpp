@@ -1,0 +1,242 @@
+#include "devices/deviceitemwidget.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using NM_Kestrel::DeviceItemWidget;
+
+namespace
+{
+
+const char* const kFields[] = {"m_labelDeviceCounts", "m_labelDeviceBitRate",
+                               "m_labelDeviceResolution", "m_labelEncodeType", "m_labelScenceName"};
+
+template <typename T = QLabel> T* child(const QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+QStringList fieldTexts(const QWidget* card)
+{
+    QStringList texts;
+    for (const char* name : kFields)
+        texts << child(card, name)->text();
+    return texts;
+}
+
+QStringList fieldToolTips(const QWidget* card)
+{
+    QStringList tips;
+    for (const char* name : kFields)
+        tips << child(card, name)->toolTip();
+    return tips;
+}
+
+void fillFixedRate(DeviceItemWidget& card, double bitrate)
+{
+    card.setDeviceItemData(8, "1080P", "25", bitrate, 1, 1, "H.264", QString());
+}
+
+} // namespace
+
+class TestDeviceItemWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newCard();
+    void iconFollowsDeviceType_data();
+    void iconFollowsDeviceType();
+    void fields_data();
+    void fields();
+    void conversionRewritesRateAndFrameRate();
+    void deleteReportsIdAndNumber();
+    void layoutByWidth_data();
+    void layoutByWidth();
+    void layoutSwitchesBothWays();
+};
+
+void TestDeviceItemWidget::newCard()
+{
+    DeviceItemWidget card(nullptr, "IPC", "Gate(3)");
+    QCOMPARE(child(&card, "m_labelChannelGroupName")->text(), "Gate(3)");
+    QCOMPARE(child(&card, "m_labelChannelGroupName")->toolTip(), "Gate(3)");
+    const QStringList initial = {
+        "Counts :", "Bit Rate :", "Resolution :", "Encode Type:", "Scence Name:"};
+    QCOMPARE(fieldTexts(&card), initial);
+    QCOMPARE(fieldToolTips(&card), initial);
+    for (const char* name : kFields)
+        QVERIFY2(child(&card, name)->width() == 120, name);
+}
+
+void TestDeviceItemWidget::iconFollowsDeviceType_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<bool>("dvr");
+    QTest::newRow("DVR") << "DVR" << true;
+    QTest::newRow("dvr") << "dvr" << true;
+    QTest::newRow("dVr") << "dVr" << true;
+    QTest::newRow("IPC") << "IPC" << false;
+    QTest::newRow("other kind") << "NVR" << false;
+    QTest::newRow("DVR with a blank") << "DVR " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestDeviceItemWidget::iconFollowsDeviceType()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(bool, dvr);
+    DeviceItemWidget card(nullptr, deviceType, "Channel Name(1)");
+    QCOMPARE(child(&card, "m_labelDeviceTypeIconDVR")->isHidden(), !dvr);
+    QCOMPARE(child(&card, "m_labelDeviceTypeIconIPC")->isHidden(), dvr);
+}
+
+void TestDeviceItemWidget::fields_data()
+{
+    QTest::addColumn<QString>("frameRate");
+    QTest::addColumn<double>("bitrate");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("toolTips");
+
+    const QStringList fixed = {"Counts : 8", "Fixted Rate : 2048 kbps", "Frame Rate : 25",
+                               "Resolution : 1080P", "Encode Type : H.264"};
+    QTest::newRow("fixed rate") << "25" << 2048.0 << "" << fixed << fixed;
+
+    const QStringList variable = {"Counts : 8", "Variable Rate : 1536 kbps", "Resolution : 1080P",
+                                  "Encode Type : H.264", "Scene Type : Indoor"};
+    QStringList variableTips = variable;
+    variableTips[2].clear();
+    QTest::newRow("variable rate") << "" << 1536.0 << "Indoor" << variable << variableTips;
+
+    QStringList fraction = fixed;
+    fraction[1] = "Fixted Rate : 1234.5 kbps";
+    QTest::newRow("fractional bitrate") << "25" << 1234.5 << "" << fraction << fraction;
+
+    QStringList sevenDigits = fixed;
+    sevenDigits[1] = "Fixted Rate : 1.23457e+06 kbps";
+    QTest::newRow("six significant digits")
+        << "25" << 1234567.0 << "" << sevenDigits << sevenDigits;
+}
+
+void TestDeviceItemWidget::fields()
+{
+    QFETCH(QString, frameRate);
+    QFETCH(double, bitrate);
+    QFETCH(QString, scene);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, toolTips);
+
+    DeviceItemWidget card(nullptr, "IPC", "Channel Name(1)");
+    // Filled twice so a field the other rate mode left behind would show.
+    card.setDeviceItemData(2, "720P", scene.isEmpty() ? "" : "30", 512, 5, 5, "H.265",
+                           scene.isEmpty() ? "Outdoor" : "");
+    card.setDeviceItemData(8, "1080P", frameRate, bitrate, 1, 1, "H.264", scene);
+    QCOMPARE(fieldTexts(&card), texts);
+    QCOMPARE(fieldToolTips(&card), toolTips);
+    QVERIFY(!child(&card, "m_labelScenceName")->isHidden());
+    QVERIFY(!child<QWidget>(&card, "line4")->isHidden());
+}
+
+void TestDeviceItemWidget::conversionRewritesRateAndFrameRate()
+{
+    DeviceItemWidget card(nullptr, "IPC", "Channel Name(1)");
+    fillFixedRate(card, 2048.9);
+    card.updateFrameRateAndBitrate("30", 4096.7);
+    QCOMPARE(child(&card, "m_labelDeviceResolution")->text(), "Frame Rate : 30");
+    QCOMPARE(child(&card, "m_labelDeviceBitRate")->text(), "Fixted Rate : 4096 kbps");
+    QCOMPARE(child(&card, "m_labelDeviceResolution")->toolTip(), "Frame Rate : 25");
+    QCOMPARE(child(&card, "m_labelDeviceBitRate")->toolTip(), "Fixted Rate : 2048.9 kbps");
+}
+
+void TestDeviceItemWidget::deleteReportsIdAndNumber()
+{
+    DeviceItemWidget card(nullptr, "IPC", "Channel Name(7)");
+    card.setDeviceItemData(8, "1080P", "25", 2048, 42, 7, "H.264", QString());
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QSignalSpy spy(&card, &DeviceItemWidget::signalDeleteClicked);
+    QTest::mouseClick(child<QToolButton>(&card, "m_btnDelete"), Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toLongLong(), 42LL);
+    QCOMPARE(spy.at(0).at(1).toInt(), 7);
+    QCOMPARE(card.getDeviceItemId(), 42LL);
+}
+
+void TestDeviceItemWidget::layoutByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneRow");
+    QTest::addColumn<int>("bitRateWidth");
+    QTest::addColumn<int>("encodeTypeWidth");
+    QTest::addColumn<int>("lastFieldWidth");
+
+    QTest::newRow("too narrow for the fields") << 200 << false << 200 << 120 << 0;
+    QTest::newRow("459") << 459 << false << 200 << 120 << 193;
+    QTest::newRow("460") << 460 << false << 200 << 200 << 114;
+    QTest::newRow("600") << 600 << false << 200 << 200 << 254;
+    QTest::newRow("639") << 639 << false << 200 << 200 << 293;
+    QTest::newRow("640") << 640 << true << 120 << 120 << 374;
+    QTest::newRow("740") << 740 << true << 120 << 120 << 474;
+    QTest::newRow("741") << 741 << true << 200 << 200 << 315;
+    QTest::newRow("800") << 800 << true << 200 << 200 << 374;
+}
+
+void TestDeviceItemWidget::layoutByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, oneRow);
+    QFETCH(int, bitRateWidth);
+    QFETCH(int, encodeTypeWidth);
+    QFETCH(int, lastFieldWidth);
+
+    // Hosted so the card gets exactly the width asked for, as in a list row.
+    QWidget host;
+    host.resize(1000, 200);
+    auto* card = new DeviceItemWidget(&host, "IPC", "Channel Name(1)");
+    fillFixedRate(*card, 2048);
+    host.show();
+    card->resize(width, 84);
+
+    auto* counts = child(card, "m_labelDeviceCounts");
+    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(counts) >= 0, oneRow);
+    QCOMPARE(child<QBoxLayout>(card, "m_hlayout2")->indexOf(counts) >= 0, !oneRow);
+    QCOMPARE(child<QWidget>(card, "line2")->isHidden(), !oneRow);
+    QVERIFY(!child<QWidget>(card, "line1")->isHidden());
+    QCOMPARE(counts->width(), 120);
+    QCOMPARE(child(card, "m_labelDeviceBitRate")->width(), bitRateWidth);
+    QCOMPARE(child(card, "m_labelDeviceResolution")->width(), 120);
+    QCOMPARE(child(card, "m_labelEncodeType")->width(), encodeTypeWidth);
+    QCOMPARE(child(card, "m_labelScenceName")->width(), lastFieldWidth);
+}
+
+void TestDeviceItemWidget::layoutSwitchesBothWays()
+{
+    QWidget host;
+    host.resize(1000, 200);
+    auto* card = new DeviceItemWidget(&host, "DVR", "Channel Name(1)");
+    fillFixedRate(*card, 2048);
+    host.show();
+    auto* row2 = child<QBoxLayout>(card, "m_hlayout2");
+    auto* row3 = child<QBoxLayout>(card, "m_hlayout3");
+    const QStringList order = {"m_labelDeviceCounts", "line1", "m_labelDeviceBitRate", "line2",
+                               "m_labelDeviceResolution"};
+    for (int width : {600, 800, 600, 800}) {
+        card->resize(width, 84);
+        if (width == 800) {
+            // One row, in field order, with every separator between neighbours.
+            for (int i = 0; i < order.size(); ++i)
+                QCOMPARE(row3->indexOf(child<QWidget>(card, qPrintable(order[i]))), i);
+        } else {
+            QCOMPARE(row2->indexOf(child(card, "m_labelDeviceBitRate")), 2);
+            QCOMPARE(row3->indexOf(child(card, "m_labelDeviceResolution")), 1);
+            QVERIFY(child<QWidget>(card, "line2")->isHidden());
+        }
+    }
+    QCOMPARE(child(card, "m_labelScenceName")->width(), 374);
+}
+
+QTEST_MAIN(TestDeviceItemWidget)
+#include "tst_deviceitemwidget.moc"
