@@ -129,7 +129,7 @@ int BitrateTable::interpolate(const BitrateRow& row, double f) const
     if (f > h[1])
         return along((b(0) - b(1)) / (h[0] - h[1]), h[1], b(1));
     if (f > h[2]) {
-        // NTSC bridges the second column: its top rate is the first column's.
+        // NTSC skips the second column, which holds the PAL full rate.
         const double slope = ntsc ? (b(0) - b(2)) / (h[0] - h[2]) : (b(1) - b(2)) / (h[1] - h[2]);
         return along(slope, h[2], b(2));
     }

@@ -15,6 +15,7 @@ private slots:
     void lookupTakesTheKindsTable();
     void lookupFindsNothing();
     void lookupNeedsSevenFrameRates();
+    void headerReachingTheDoubleRateGivesNoFigureAboveIt();
     void resolutionsFollowTheEncoding();
 
 private:
@@ -125,6 +126,19 @@ void TestBitrateTable::lookupNeedsSevenFrameRates()
     QCOMPARE(resolutions, QStringList({"1080P"}));
     for (double f : {60.0, 25.0, 12.0, 1.0})
         QCOMPARE(table.lookup(QStringLiteral("1080P"), 1, f), 0);
+}
+
+// The slope above the top column would divide by zero.
+void TestBitrateTable::headerReachingTheDoubleRateGivesNoFigureAboveIt()
+{
+    TestDataDir dir;
+    QVERIFY(
+        dir.writeFile(QStringLiteral("IPCBitrate/H.264.csv"),
+                      "Resolution,60,50,40,30,20,10,1\n4K,9000,8000,7000,6000,5000,4000,1000\n"));
+    BitrateTable table;
+    table.setStandard(kNtsc);
+    QCOMPARE(table.lookup(QStringLiteral("4K"), 1, 60), 9000);
+    QCOMPARE(table.lookup(QStringLiteral("4K"), 1, 70), 0);
 }
 
 void TestBitrateTable::resolutionsFollowTheEncoding()
