@@ -1,0 +1,77 @@
+#ifndef DEVICEADDPAGE_H
+#define DEVICEADDPAGE_H
+
+#include "devices/structdeviceitem.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class BitrateTable;
+class StorageCalculator;
+class QResizeEvent;
+
+namespace Ui
+{
+class DeviceAddPage;
+}
+
+namespace NM_Kestrel
+{
+class DeviceItemWidget;
+}
+
+// The list of the channel groups in the plan, one card per group, and the totals worked out from
+// it after every change: the recording bitrate, and the live-view bandwidth with its counts.
+class DeviceAddPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DeviceAddPage(QWidget* parent = nullptr);
+    ~DeviceAddPage() override;
+
+    // Totals are sent only when isAddOnce is true, so a batch can send them once at its end.
+    void addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAddOnce);
+    // Asks before dropping the groups present; keeps them when the user says no.
+    void setDeviceTypeData(QVector<StructDeviceItem> vectData);
+    QMap<long long, StructDeviceItem> getDeviceData() const;
+
+signals:
+    void SignalDeviceChanged(double dTotalBitrate);
+    void SianalDeviceDelete(int iChannelGroupNumber);
+    void SignalFramerateStandard(int index);
+    void signalCover();
+    void signalDisvocer();
+    void signalDeviceChangedToBandwith(QString& channelCount, QString& IPCCount, QString& DVRCount,
+                                       QString& bandWidth, QString& unit);
+
+public slots:
+    void addDeviceTypeItem(StructDeviceItem deviceTypeItem);
+    void OnDeleteDeviceItem(long long id, int iChannelGroupNumber);
+    void onClearDeviceItems();
+    void OnGetFramerateStandard();
+    // 0 = to PAL, 1 = to NTSC.
+    void OnFrametareStandardChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool askAndClear();
+    void clearAll();
+    void sendTotals();
+    void sendBandwidth();
+
+    std::unique_ptr<Ui::DeviceAddPage> m_ui;
+    QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;
+    QMap<long long, StructDeviceItem> m_deviceData;
+    long long m_lastId = 0;
+    QMutex m_mutex;
+    std::unique_ptr<BitrateTable> m_bitrateTable;
+    std::unique_ptr<StorageCalculator> m_storageCalculator;
+};
+
+#endif

@@ -1,0 +1,570 @@
+#include "devices/deviceaddpage.h"
+#include "devices/deviceitemwidget.h"
+#include "testdatadir.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using NM_Kestrel::DeviceItemWidget;
+
+namespace
+{
+
+// Every signal of the page, in the order it was sent.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(DeviceAddPage* page)
+    {
+        connect(page, &DeviceAddPage::SignalDeviceChanged, this,
+                [this](double total) { log << QStringLiteral("total %1").arg(total); });
+        connect(
+            page, &DeviceAddPage::signalDeviceChangedToBandwith, this,
+            [this](QString& channels, QString& ipc, QString& dvr, QString& value, QString& unit) {
+                log << QStringList{"bandwidth", channels, ipc, dvr, value, unit}.join(' ');
+            });
+        connect(page, &DeviceAddPage::SianalDeviceDelete, this,
+                [this](int number) { log << QStringLiteral("delete %1").arg(number); });
+        connect(page, &DeviceAddPage::signalCover, this, [this] { log << "cover"; });
+        connect(page, &DeviceAddPage::signalDisvocer, this, [this] { log << "uncover"; });
+        connect(page, &DeviceAddPage::SignalFramerateStandard, this,
+                [this](int index) { log << QStringLiteral("standard %1").arg(index); });
+    }
+    QStringList log;
+};
+
+StructDeviceItem group(const QString& type, int count, double bitrate, int use)
+{
+    StructDeviceItem item;
+    item.strDeviceType = type;
+    item.strChannelName = QStringLiteral("Channel Name(1)");
+    item.strEncodeType = QStringLiteral("H.264");
+    item.iChannelCount = count;
+    item.strResolution = QStringLiteral("1080P");
+    item.strFrameRate = QStringLiteral("25");
+    item.dBitrate = bitrate;
+    item.iChannelGroupNumber = 1;
+    item.iViewOrRecording = use;
+    return item;
+}
+
+const QString kZeroBandwidth = QStringLiteral("bandwidth 0 0 0 0.0 Kpbs");
+
+QListWidget* listOf(const DeviceAddPage& page)
+{
+    return page.findChild<QListWidget*>(QStringLiteral("m_listWidgetDiskData"));
+}
+
+QList<DeviceItemWidget*> cardsOf(const DeviceAddPage& page)
+{
+    QListWidget* list = listOf(page);
+    QList<DeviceItemWidget*> cards;
+    for (int row = 0; row < list->count(); ++row)
+        cards << qobject_cast<DeviceItemWidget*>(list->itemWidget(list->item(row)));
+    return cards;
+}
+
+QList<long long> cardIds(const DeviceAddPage& page)
+{
+    QList<long long> ids;
+    for (const DeviceItemWidget* card : cardsOf(page))
+        ids << card->getDeviceItemId();
+    return ids;
+}
+
+QString fieldText(const QWidget* card, const char* name)
+{
+    return card->findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+// Runs the call with drive() armed for the modal dialog it may open; returns whether one opened.
+// A dialog left open is ended, so a broken answer fails instead of hanging the test.
+bool whileModal(const std::function<void(QDialog*)>& drive, const std::function<void()>& call)
+{
+    bool opened = false;
+    QTimer::singleShot(0, qApp, [&opened, drive] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened = true;
+        drive(dialog);
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    call();
+    QCoreApplication::processEvents(); // lets the armed check run when nothing was shown
+    return opened;
+}
+
+bool clearAnswering(DeviceAddPage& page, const char* button)
+{
+    return whileModal(
+        [button](QDialog* dialog) {
+            dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+        },
+        [&page] { page.onClearDeviceItems(); });
+}
+
+} // namespace
+
+class TestDeviceAddPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void bandwidthText_data();
+    void bandwidthText();
+    void totalsByUse_data();
+    void totalsByUse();
+    void countsByDeviceKind();
+    void clearEmptyListAsksNothing();
+    void clearCancelledKeepsEverything();
+    void clearConfirmed();
+    void idsOnlyGrow();
+    void deletingUnknownIdStillReports();
+    void deleteButtonRemovesItsGroup();
+    void frameStandardConversion_data();
+    void frameStandardConversion();
+    void rowHeights();
+    void replaceList();
+    void replaceListKeptWhenClearRefused();
+    void destructionSendsNothing();
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+};
+
+void TestDeviceAddPage::initTestCase()
+{
+    // Every catalogue table read lists its header on the debug channel; not what is tested here.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    m_data = std::make_unique<TestDataDir>();
+    QVERIFY(m_data->copyShippedData());
+}
+
+void TestDeviceAddPage::bandwidthText_data()
+{
+    QTest::addColumn<double>("bitrate");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+
+    QTest::newRow("0") << 0.0 << "0.0"
+                       << "Kpbs";
+    QTest::newRow("0.4 rounds up") << 0.4 << "1.0"
+                                   << "Kpbs";
+    QTest::newRow("1024") << 1024.0 << "1024.0"
+                          << "Kpbs";
+    QTest::newRow("1024.2 is 1025") << 1024.2 << "1.1"
+                                    << "Mpbs";
+    QTest::newRow("1025") << 1025.0 << "1.1"
+                          << "Mpbs";
+    QTest::newRow("1536") << 1536.0 << "1.5"
+                          << "Mpbs";
+    QTest::newRow("1048576") << 1048576.0 << "1024.0"
+                             << "Mpbs";
+    QTest::newRow("1048577") << 1048577.0 << "1.1"
+                             << "Gpbs";
+    QTest::newRow("1572864") << 1572864.0 << "1.5"
+                             << "Gpbs";
+    // Single-precision steps: the total itself, then the scaled tenths, lose the excess.
+    QTest::newRow("2^24 + 1") << 16777217.0 << "16.0"
+                              << "Gpbs";
+    QTest::newRow("2^25 + 1") << 33554433.0 << "32.0"
+                              << "Gpbs";
+    QTest::newRow("tenths at float step") << 7130317.0 << "6.8"
+                                          << "Gpbs";
+    QTest::newRow("just under the cap") << 1048471142.0 << "999.9"
+                                        << "Gpbs";
+    QTest::newRow("just over the cap") << 1048471143.0 << "999.9"
+                                       << "Gpbs";
+    QTest::newRow("far over the cap") << 5e12 << "999.9"
+                                      << "Gpbs";
+}
+
+void TestDeviceAddPage::bandwidthText()
+{
+    QFETCH(double, bitrate);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    DeviceAddPage page;
+    Recorder recorder(&page);
+    page.addDeviceTypeItem(group("IPC", 1, bitrate, 1));
+    QCOMPARE(recorder.log.value(1), QStringList({"bandwidth 1 1 0", value, unit}).join(' '));
+}
+
+void TestDeviceAddPage::totalsByUse_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("bitrate");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QStringList>("sent");
+
+    QTest::newRow("view and record")
+        << 4 << 2048.0 << 3 << QStringList{"total 8192", "bandwidth 4 4 0 8.0 Mpbs"};
+    QTest::newRow("record only") << 4 << 2048.0 << 2 << QStringList{"total 8192", kZeroBandwidth};
+    QTest::newRow("view only") << 4 << 2048.0 << 1
+                               << QStringList{"total 0", "bandwidth 4 4 0 8.0 Mpbs"};
+    QTest::newRow("no use") << 4 << 2048.0 << 0 << QStringList{"total 0", kZeroBandwidth};
+    QTest::newRow("fractions: total unrounded, bandwidth rounded up")
+        << 3 << 341.5 << 3 << QStringList{"total 1024.5", "bandwidth 3 3 0 1.1 Mpbs"};
+}
+
+void TestDeviceAddPage::totalsByUse()
+{
+    QFETCH(int, count);
+    QFETCH(double, bitrate);
+    QFETCH(int, use);
+    QFETCH(QStringList, sent);
+    DeviceAddPage page;
+    Recorder recorder(&page);
+    page.addDeviceTypeItem(group("IPC", count, bitrate, use));
+    QCOMPARE(recorder.log, sent);
+
+    // A batch add holds its totals back.
+    recorder.log.clear();
+    page.addDeviceTypeItem(group("IPC", count, bitrate, use), false);
+    QVERIFY(recorder.log.isEmpty());
+    QCOMPARE(page.getDeviceData().size(), 2);
+}
+
+void TestDeviceAddPage::countsByDeviceKind()
+{
+    DeviceAddPage page;
+    Recorder recorder(&page);
+    page.addDeviceTypeItem(group("IPC", 4, 2048, 3), false);
+    page.addDeviceTypeItem(group("DVR", 6, 1000, 1), false);
+    page.addDeviceTypeItem(group("NVR", 2, 100, 1), false);
+    page.addDeviceTypeItem(group("IPC", 5, 512, 2), false);
+    page.addDeviceTypeItem(group("dvr", 1, 0, 3));
+    // 8192 + 6000 + 200 = 14392 kbps live; 8192 + 2560 + 0 recorded.
+    QCOMPARE(recorder.log, QStringList({"total 10752", "bandwidth 13 4 6 14.1 Mpbs"}));
+}
+
+void TestDeviceAddPage::clearEmptyListAsksNothing()
+{
+    DeviceAddPage page;
+    Recorder recorder(&page);
+    QVERIFY(!clearAnswering(page, "btnConfirm"));
+    QVERIFY(recorder.log.isEmpty());
+}
+
+void TestDeviceAddPage::clearCancelledKeepsEverything()
+{
+    DeviceAddPage page;
+    page.addDeviceTypeItem(group("IPC", 4, 2048, 3));
+    page.addDeviceTypeItem(group("DVR", 2, 1024, 3));
+    Recorder recorder(&page);
+    QVERIFY(clearAnswering(page, "btnCancel"));
+    QCOMPARE(recorder.log, QStringList({"cover", "uncover"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2}));
+    QCOMPARE(cardIds(page), QList<long long>({1, 2}));
+}
+
+void TestDeviceAddPage::clearConfirmed()
+{
+    DeviceAddPage page;
+    page.addDeviceTypeItem(group("IPC", 4, 2048, 3));
+    page.addDeviceTypeItem(group("DVR", 2, 1024, 3));
+    const QPointer<DeviceItemWidget> card = cardsOf(page).value(0);
+    Recorder recorder(&page);
+
+    QString title, question;
+    QSize size;
+    QVERIFY(whileModal(
+        [&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            question = dialog->findChild<QLabel*>(QStringLiteral("m_labelTip"))->text();
+            size = dialog->size();
+            dialog->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
+        },
+        [&page] { page.onClearDeviceItems(); }));
+    QCOMPARE(title, "Clear");
+    QCOMPARE(question, "Clear all the channels?");
+    QCOMPARE(size, QSize(350, 220));
+
+    QCOMPARE(recorder.log,
+             QStringList({"cover", "uncover", "delete 0", "total 0", kZeroBandwidth, "uncover"}));
+    QVERIFY(page.getDeviceData().isEmpty());
+    QCOMPARE(listOf(page)->count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(card.isNull());
+
+    // Clearing does not hand ids out again.
+    page.addDeviceTypeItem(group("IPC", 1, 1, 3));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({3}));
+}
+
+void TestDeviceAddPage::idsOnlyGrow()
+{
+    DeviceAddPage page;
+    for (int number = 1; number <= 3; ++number) {
+        StructDeviceItem item = group("IPC", number, 1000, 3);
+        item.iChannelGroupNumber = number;
+        page.addDeviceTypeItem(item);
+    }
+    Recorder recorder(&page);
+    page.OnDeleteDeviceItem(2, 2);
+    QCOMPARE(recorder.log, QStringList({"delete 2", "total 4000", "bandwidth 4 4 0 4.0 Mpbs"}));
+    page.addDeviceTypeItem(group("IPC", 1, 1000, 3));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 3, 4}));
+    QCOMPARE(cardIds(page), QList<long long>({1, 3, 4}));
+    QCOMPARE(page.getDeviceData().value(3).iChannelCount, 3);
+}
+
+void TestDeviceAddPage::deletingUnknownIdStillReports()
+{
+    DeviceAddPage page;
+    page.addDeviceTypeItem(group("IPC", 4, 2048, 3));
+    Recorder recorder(&page);
+    page.OnDeleteDeviceItem(99, 7);
+    QCOMPARE(recorder.log, QStringList({"delete 7", "total 8192", "bandwidth 4 4 0 8.0 Mpbs"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1}));
+    QCOMPARE(listOf(page)->count(), 1);
+}
+
+void TestDeviceAddPage::deleteButtonRemovesItsGroup()
+{
+    DeviceAddPage page;
+    page.resize(800, 400);
+    for (int number = 5; number <= 7; ++number) {
+        StructDeviceItem item = group("IPC", 1, 100, 3);
+        item.iChannelGroupNumber = number;
+        page.addDeviceTypeItem(item);
+    }
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QPointer<DeviceItemWidget> card = cardsOf(page).value(1);
+    Recorder recorder(&page);
+    QTest::mouseClick(card->findChild<QToolButton*>(QStringLiteral("m_btnDelete")), Qt::LeftButton);
+    QCOMPARE(recorder.log, QStringList({"delete 6", "total 200", "bandwidth 2 2 0 200.0 Kpbs"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 3}));
+    QCOMPARE(cardIds(page), QList<long long>({1, 3}));
+    QTRY_VERIFY(card.isNull());
+}
+
+void TestDeviceAddPage::frameStandardConversion_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("frameRate");
+    QTest::addColumn<double>("bitrate");
+    QTest::addColumn<QString>("newFrameRate");
+    QTest::addColumn<double>("newBitrate");
+    QTest::addColumn<QString>("cardFrameRate");
+    QTest::addColumn<QString>("cardBitrate");
+
+    // The shipped H.264 camera row for 1080P: 4096 at 30, 3840 at 25.
+    QTest::newRow("table 30 to PAL") << 0 << "IPC"
+                                     << "1080P"
+                                     << "H.264"
+                                     << ""
+                                     << "30" << 4096.0 << "25" << 3840.0 << "Frame Rate : 25"
+                                     << "Fixted Rate : 3840 kbps";
+    QTest::newRow("table 60 to PAL") << 0 << "IPC"
+                                     << "1080P"
+                                     << "H.264"
+                                     << ""
+                                     << "60" << 8192.0 << "50" << 7680.0 << "Frame Rate : 50"
+                                     << "Fixted Rate : 7680 kbps";
+    QTest::newRow("fractional table rate") << 0 << "IPC"
+                                           << "1080P"
+                                           << "H.264"
+                                           << ""
+                                           << "30" << 4096.6 << "25" << 3840.0 << "Frame Rate : 25"
+                                           << "Fixted Rate : 3840 kbps";
+    QTest::newRow("typed 30 to PAL") << 0 << "IPC"
+                                     << "1080P"
+                                     << "H.264"
+                                     << ""
+                                     << "30" << 5000.7 << "25" << 5000.7 << "Frame Rate : 25"
+                                     << "Fixted Rate : 5000 kbps";
+    QTest::newRow("15 stays") << 0 << "IPC"
+                              << "1080P"
+                              << "H.264"
+                              << ""
+                              << "15" << 2816.0 << "15" << 2816.0 << "Frame Rate : 15"
+                              << "Fixted Rate : 2816 kbps";
+    QTest::newRow("30 stays under NTSC") << 1 << "IPC"
+                                         << "1080P"
+                                         << "H.264"
+                                         << ""
+                                         << "30" << 4096.0 << "30" << 4096.0 << "Frame Rate : 30"
+                                         << "Fixted Rate : 4096 kbps";
+    QTest::newRow("variable rate untouched") << 0 << "IPC"
+                                             << "1080P"
+                                             << "H.264"
+                                             << "Indoor"
+                                             << "" << 1536.0 << "" << 1536.0 << "Resolution : 1080P"
+                                             << "Variable Rate : 1536 kbps";
+    QTest::newRow("table 25 to NTSC") << 1 << "IPC"
+                                      << "1080P"
+                                      << "H.264"
+                                      << ""
+                                      << "25" << 3840.0 << "30" << 4096.0 << "Frame Rate : 30"
+                                      << "Fixted Rate : 4096 kbps";
+    QTest::newRow("table 50 to NTSC") << 1 << "IPC"
+                                      << "1080P"
+                                      << "H.264"
+                                      << ""
+                                      << "50" << 7680.0 << "60" << 8192.0 << "Frame Rate : 60"
+                                      << "Fixted Rate : 8192 kbps";
+    QTest::newRow("recorder table") << 0 << "DVR"
+                                    << "720P"
+                                    << "H.264"
+                                    << ""
+                                    << "30" << 2048.0 << "25" << 1920.0 << "Frame Rate : 25"
+                                    << "Fixted Rate : 1920 kbps";
+    QTest::newRow("group's own encoding") << 0 << "IPC"
+                                          << "1080P"
+                                          << "H.265"
+                                          << ""
+                                          << "30" << 2048.0 << "25" << 1920.0 << "Frame Rate : 25"
+                                          << "Fixted Rate : 1920 kbps";
+    QTest::newRow("other device type keeps its rate")
+        << 0 << "NVR"
+        << "1080P"
+        << "H.264"
+        << ""
+        << "30" << 4096.0 << "25" << 4096.0 << "Frame Rate : 25"
+        << "Fixted Rate : 4096 kbps";
+    QTest::newRow("unknown standard") << 2 << "IPC"
+                                      << "1080P"
+                                      << "H.264"
+                                      << ""
+                                      << "30" << 4096.0 << "30" << 4096.0 << "Frame Rate : 30"
+                                      << "Fixted Rate : 4096 kbps";
+}
+
+void TestDeviceAddPage::frameStandardConversion()
+{
+    QFETCH(int, index);
+    QFETCH(QString, type);
+    QFETCH(QString, resolution);
+    QFETCH(QString, encoding);
+    QFETCH(QString, scene);
+    QFETCH(QString, frameRate);
+    QFETCH(double, bitrate);
+    QFETCH(QString, newFrameRate);
+    QFETCH(double, newBitrate);
+    QFETCH(QString, cardFrameRate);
+    QFETCH(QString, cardBitrate);
+
+    DeviceAddPage page;
+    StructDeviceItem item = group(type, 2, bitrate, 3);
+    item.strResolution = resolution;
+    item.strEncodeType = encoding;
+    item.strScenceName = scene;
+    item.strFrameRate = frameRate;
+    page.addDeviceTypeItem(item);
+    Recorder recorder(&page);
+
+    page.OnFrametareStandardChanged(index);
+    const StructDeviceItem converted = page.getDeviceData().value(1);
+    QCOMPARE(converted.strFrameRate, newFrameRate);
+    QCOMPARE(converted.dBitrate, newBitrate);
+    const DeviceItemWidget* card = cardsOf(page).value(0);
+    QCOMPARE(fieldText(card, "m_labelDeviceResolution"), cardFrameRate);
+    QCOMPARE(fieldText(card, "m_labelDeviceBitRate"), cardBitrate);
+    if (index == 0 || index == 1)
+        QCOMPARE(recorder.log.value(0), QStringLiteral("total %1").arg(2 * newBitrate));
+    else
+        QVERIFY(recorder.log.isEmpty());
+}
+
+void TestDeviceAddPage::rowHeights()
+{
+    // Hosted so the page's resizes reach it at once, as inside the capacity panel.
+    QWidget host;
+    host.resize(1000, 600);
+    auto* page = new DeviceAddPage(&host);
+    host.show();
+    const auto heights = [page] {
+        QList<int> result;
+        QListWidget* list = listOf(*page);
+        for (int row = 0; row < list->count(); ++row)
+            result << list->item(row)->sizeHint().height();
+        return result;
+    };
+
+    page->resize(741, 400);
+    page->addDeviceTypeItem(group("IPC", 1, 1, 3));
+    QCOMPARE(heights(), QList<int>({54}));
+    page->resize(740, 400);
+    QCOMPARE(heights(), QList<int>({60}));
+    page->addDeviceTypeItem(group("IPC", 1, 1, 3));
+    QCOMPARE(heights(), QList<int>({60, 84}));
+    page->resize(639, 400);
+    QCOMPARE(heights(), QList<int>({84, 84}));
+    page->resize(640, 400);
+    QCOMPARE(heights(), QList<int>({60, 60}));
+    QCOMPARE(listOf(*page)->item(0)->sizeHint().width(), 50);
+}
+
+void TestDeviceAddPage::replaceList()
+{
+    DeviceAddPage page;
+    Recorder recorder(&page);
+    const QVector<StructDeviceItem> first = {group("IPC", 1, 1000, 3), group("DVR", 2, 1000, 3)};
+    QVERIFY(!whileModal([](QDialog*) {}, [&] { page.setDeviceTypeData(first); }));
+    QCOMPARE(recorder.log, QStringList({"total 3000", "bandwidth 3 1 2 3.0 Mpbs"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 2}));
+
+    recorder.log.clear();
+    const QVector<StructDeviceItem> second = {group("IPC", 4, 2048, 3)};
+    QVERIFY(whileModal(
+        [](QDialog* dialog) {
+            dialog->findChild<QPushButton*>(QStringLiteral("btnConfirm"))->click();
+        },
+        [&] { page.setDeviceTypeData(second); }));
+    QCOMPARE(recorder.log, QStringList({"cover", "uncover", "delete 0", "total 0", kZeroBandwidth,
+                                        "uncover", "total 8192", "bandwidth 4 4 0 8.0 Mpbs"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({3}));
+    QCOMPARE(cardIds(page), QList<long long>({3}));
+}
+
+void TestDeviceAddPage::replaceListKeptWhenClearRefused()
+{
+    DeviceAddPage page;
+    StructDeviceItem kept = group("IPC", 1, 1000, 3);
+    kept.iChannelGroupNumber = 1;
+    page.addDeviceTypeItem(kept);
+    Recorder recorder(&page);
+    StructDeviceItem offered = group("DVR", 2, 1000, 3);
+    offered.iChannelGroupNumber = 1;
+    QVERIFY(whileModal(
+        [](QDialog* dialog) {
+            dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        },
+        [&] { page.setDeviceTypeData({offered}); }));
+    // Keeping the old groups and adding the new ones would give group number 1 twice.
+    QCOMPARE(recorder.log, QStringList({"cover", "uncover"}));
+    QCOMPARE(page.getDeviceData().keys(), QList<long long>({1}));
+    QCOMPARE(page.getDeviceData().value(1).strDeviceType, "IPC");
+    QCOMPARE(listOf(page)->count(), 1);
+}
+
+void TestDeviceAddPage::destructionSendsNothing()
+{
+    auto page = std::make_unique<DeviceAddPage>();
+    page->addDeviceTypeItem(group("IPC", 4, 2048, 3));
+    Recorder recorder(page.get());
+    page.reset();
+    QVERIFY(recorder.log.isEmpty());
+}
+
+QTEST_MAIN(TestDeviceAddPage)
+#include "tst_deviceaddpage.moc"
