@@ -69,8 +69,9 @@ private:
     QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;
     QMap<long long, StructDeviceItem> m_deviceData;
     long long m_lastId = 0;
-    QMutex m_mutex;
-    std::unique_ptr<BitrateTable> m_bitrateTable;
+    QMutex m_mutex;                               // held while rows are added or resized
+    std::unique_ptr<BitrateTable> m_bitrateTable; // for the PAL/NTSC conversion only
+    // Computes nothing here; building it refreshes the recorder table from the hand-kept CSV.
     std::unique_ptr<StorageCalculator> m_storageCalculator;
 };
 
