@@ -1,0 +1,539 @@
+#include "devices/deviceeditor.h"
+
+#include "app/configuremanager.h"
+#include "app/customizedintvalidator.h"
+#include "catalogue/bitratetable.h"
+#include "catalogue/cataloguefiles.h"
+#include "catalogue/deviceinfomanager.h"
+#include "catalogue/scence_item.h"
+#include "catalogue/storagecalculator.h"
+#include "ui_deviceeditor.h"
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const int kPal = 0;
+const int kNtsc = 1;
+const int kCameraKind = 1;
+const int kRecorderKind = 2;
+const int kLow = 0;
+const int kMedium = 1;
+const int kHigh = 2;
+const int kMaxChannelCount = 1024;
+const int kMaxBitrate = 204800;
+const int kMaxNameLength = 20;
+
+// The last four entries of every frame-rate list are the fractional rates, whatever their text.
+const int kFirstFractionPosition = 18;
+const double kFractionRates[] = {0.5, 0.25, 0.125, 0.0625};
+
+// Keeps one of the editor's box handlers from running while the editor itself refills or moves
+// the box; the handler is reconnected only if it was connected before.
+class HandlerPause
+{
+public:
+    using Slot = void (DeviceEditor::*)(int);
+
+    HandlerPause(QComboBox* box, DeviceEditor* editor, Slot slot)
+        : m_box(box), m_editor(editor), m_slot(slot),
+          m_connected(QObject::disconnect(box, &QComboBox::currentIndexChanged, editor, slot))
+    {
+    }
+    ~HandlerPause()
+    {
+        if (m_connected)
+            QObject::connect(m_box, &QComboBox::currentIndexChanged, m_editor, m_slot);
+    }
+    HandlerPause(const HandlerPause&) = delete;
+    HandlerPause& operator=(const HandlerPause&) = delete;
+
+private:
+    QComboBox* m_box;
+    DeviceEditor* m_editor;
+    Slot m_slot;
+    bool m_connected;
+};
+
+void refill(QComboBox* box, const QStringList& items)
+{
+    box->clear();
+    box->addItems(items);
+}
+
+// The same smart encoding is listed under an English and an international name; each language
+// hides one of them.
+QString hiddenSmartEncoding()
+{
+    return apt::ConfigureManager::GetInstance()->language() == 0 ? QStringLiteral("Brisk H.264")
+                                                                 : QStringLiteral("V.264 Iriza");
+}
+} // namespace
+
+DeviceEditor::DeviceEditor(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::DeviceEditor>()),
+      m_deviceInfoManager(new DeviceInfoManager(this)),
+      m_catalogueFiles(std::make_unique<CatalogueFiles>()),
+      m_bitrateTable(std::make_unique<BitrateTable>()),
+      m_storageCalculator(std::make_unique<StorageCalculator>())
+{
+    // Receivers of other threads get the record through queued connections.
+    qRegisterMetaType<StructDeviceItem>("StructDeviceItem");
+    ui->setupUi(this);
+    initForm();
+    initConnections();
+    setFixedWidth(400);
+    initValidators();
+    ui->m_lineEditChannelName->setMaxLength(kMaxNameLength);
+    OnFrametareStandardNTSC();
+}
+
+DeviceEditor::~DeviceEditor() = default;
+
+void DeviceEditor::initForm()
+{
+    ui->m_checkBoxSpread->hide();
+    ui->verticalFrame->hide();
+    ui->m_lineEditChannelName->setText(tr("Channel Name"));
+    ui->m_lineEditChannelCounts->setText(QStringLiteral("1"));
+
+    QVector<StructDeviceType> deviceTypes;
+    const QStringList typeNames = m_deviceInfoManager->deviceTypes();
+    for (int i = 0; i < typeNames.size(); ++i)
+        deviceTypes.append({i + 1, typeNames.at(i), false});
+    setDeviceTypes(deviceTypes);
+    ui->m_lableDeviceType->hide();
+    ui->m_comboBoxDeviceType->hide();
+
+    ui->m_radioButtonFixedRate->setChecked(true);
+    initSceneList();
+    initSwitch();
+    enterFixedRateMode();
+    OnSetFrameByStandard(kPal);
+    ui->label->hide();
+    ui->m_radioButtonFixedRate->hide();
+    ui->m_radioButtonVarRate->hide();
+
+    initComplexity();
+    initHint();
+    ui->viewOrRecordingCmbx->setCurrentIndex(0);
+    ui->viewOrRecordingLabel->hide();
+    ui->viewOrRecordingCmbx->hide();
+    initToolTips();
+}
+
+void DeviceEditor::initSceneList()
+{
+    QVector<SCENCE_ITEM> scenes;
+    const QStringList names = m_deviceInfoManager->sceneNames();
+    for (int i = 0; i < names.size(); ++i)
+        scenes.append({i, names.at(i), false});
+    ui->m_scenceSelector->setScenceData(scenes);
+}
+
+void DeviceEditor::initSwitch()
+{
+    ui->PalNtscSwitch->setFixedSize(84, 24);
+    ui->PalNtscSwitch->setOnText(tr("PAL"));
+    ui->PalNtscSwitch->setOffText(tr("NTSC"));
+    ui->PalNtscSwitch->setSwitch(false);
+}
+
+void DeviceEditor::initComplexity()
+{
+    auto* model = new QStandardItemModel(ui->m_comboxSceneComplexity);
+    const QPair<QString, QString> levels[] = {
+        {tr("Low"), tr("Low: scenarios with limited details, limited movement, e.g. stairway, "
+                       "warehouse, meeting room.")},
+        {tr("Medium"), tr("Medium: scenarios with medium details, medium movements, e.g. "
+                          "reception, schoolyard parking lot.")},
+        {tr("High"), tr("High: scenarios with lots of details, lots of movements, or low light, "
+                        "e.g. station, intersection, square.")},
+    };
+    for (const auto& level : levels) {
+        auto* item = new QStandardItem(level.first);
+        item->setToolTip(level.second);
+        model->appendRow(item);
+    }
+    ui->m_comboxSceneComplexity->setModel(model);
+    ui->m_comboxSceneComplexity->setCurrentIndex(kMedium);
+}
+
+void DeviceEditor::initHint()
+{
+    ui->hintEdit->setEnabled(false);
+    ui->hintEdit->setStyleSheet(QStringLiteral("QTextEdit{background-color:white; border:none}"));
+    ui->hintEdit->setText(
+        tr("Notes: For some extremely complex scenarios with lots of details and movements, the "
+           "bitrate is likely to be far higher than recommended value."));
+    ui->hintEdit->hide();
+}
+
+// Tool tips show the whole text where a narrow field cuts it off, so they follow the text.
+void DeviceEditor::initToolTips()
+{
+    const QList<QLabel*> labels = {ui->m_label_AddDevice,
+                                   ui->m_labelChannelName,
+                                   ui->m_labelChannelCounts,
+                                   ui->m_lableDeviceType,
+                                   ui->label,
+                                   ui->m_lableResolution,
+                                   ui->m_labelEncodeTypeLabel,
+                                   ui->m_labelFrameRate,
+                                   ui->m_labelSceneComplexityLabel,
+                                   ui->viewOrRecordingLabel,
+                                   ui->m_labelScenceRecommandRate};
+    for (QLabel* label : labels)
+        label->setToolTip(label->text());
+
+    const QList<QLineEdit*> edits = {ui->m_lineEditChannelName, ui->m_lineEditChannelCounts,
+                                     ui->m_lineEditScenceRecommandRate};
+    for (QLineEdit* edit : edits) {
+        edit->setToolTip(edit->text());
+        connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
+    }
+
+    const QList<QComboBox*> boxes = {ui->m_comboBoxDeviceType,    ui->m_comboBoxResolution,
+                                     ui->m_comboxEncodingType,    ui->m_comboxFrameRate,
+                                     ui->m_comboxSceneComplexity, ui->viewOrRecordingCmbx};
+    for (QComboBox* box : boxes) {
+        box->setToolTip(box->currentText());
+        connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+    }
+}
+
+void DeviceEditor::initConnections()
+{
+    connect(ui->m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::OnBtnAddDeviceClicked);
+    connect(ui->m_radioButtonFixedRate, &QRadioButton::clicked, this,
+            &DeviceEditor::OnRateSelected);
+    connect(ui->m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::OnRateSelected);
+    connect(ui->m_comboBoxDeviceType, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnDeviceTypeChanged);
+    connect(ui->m_comboBoxResolution, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnResolutionChanged);
+    connect(ui->m_comboxFrameRate, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnFixedRateFrameRateChanged);
+    connect(ui->m_comboxEncodingType, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnEncodingTypeChanged);
+    connect(ui->m_scenceSelector, &ScenceSelector::signalScenceChanged, this,
+            &DeviceEditor::OnScenceChanged);
+    connect(ui->m_checkBoxSpread, &QCheckBox::toggled, this, &DeviceEditor::OnSpreadChanged);
+    connect(ui->PalNtscSwitch, &aptui::Switch::signalON, this,
+            &DeviceEditor::OnFrametareStandardPAL);
+    connect(ui->PalNtscSwitch, &aptui::Switch::signalOFF, this,
+            &DeviceEditor::OnFrametareStandardNTSC);
+    connect(ui->m_comboxSceneComplexity, &QComboBox::currentIndexChanged, this,
+            &DeviceEditor::OnCalRecommenderBitrateBySceneComplexity);
+}
+
+void DeviceEditor::initValidators()
+{
+    ui->m_lineEditChannelCounts->setValidator(
+        new CustomizedIntValidator(0, kMaxChannelCount, ui->m_lineEditChannelCounts));
+    ui->m_lineEditScenceRecommandRate->setValidator(
+        new CustomizedIntValidator(0, kMaxBitrate, ui->m_lineEditScenceRecommandRate));
+}
+
+void DeviceEditor::setDeviceTypes(QVector<StructDeviceType> deviceTypes)
+{
+    ui->m_comboBoxDeviceType->clear();
+    for (const StructDeviceType& type : std::as_const(deviceTypes))
+        ui->m_comboBoxDeviceType->addItem(type.strName, type.iId);
+}
+
+void DeviceEditor::setDeviceResolutions(QMap<int, QString> resolutions)
+{
+    ui->m_comboBoxResolution->clear();
+    for (auto it = resolutions.cbegin(); it != resolutions.cend(); ++it)
+        ui->m_comboBoxResolution->addItem(it.value(), it.key());
+}
+
+QObject* DeviceEditor::getScenceSelector() const
+{
+    return ui->m_scenceSelector;
+}
+
+void DeviceEditor::setScenceRecommandRateText(QString rate)
+{
+    ui->m_lineEditScenceRecommandRate->setText(rate);
+    ui->m_lineEditScenceRecommandRate->setToolTip(rate);
+}
+
+bool DeviceEditor::isFixedRate() const
+{
+    return ui->m_radioButtonFixedRate->isChecked();
+}
+
+int DeviceEditor::deviceKind() const
+{
+    return ui->m_comboBoxDeviceType->currentIndex() == 1 ? kRecorderKind : kCameraKind;
+}
+
+void DeviceEditor::OnRateSelected()
+{
+    if (isFixedRate()) {
+        enterFixedRateMode();
+        calFixedRateRecommendation();
+    } else {
+        enterVarRateMode();
+    }
+}
+
+void DeviceEditor::enterFixedRateMode()
+{
+    emit signalGetFrameStandard();
+    ui->m_scenceSelector->hide();
+    ui->m_labelFrameRate->show();
+    ui->m_comboxFrameRate->show();
+    ui->m_labelEncodeTypeLabel->show();
+    ui->m_comboxEncodingType->show();
+    ui->m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
+
+    {
+        const HandlerPause pause(ui->m_comboxEncodingType, this,
+                                 &DeviceEditor::OnEncodingTypeChanged);
+        refill(ui->m_comboxEncodingType, fixedRateEncodings());
+    }
+    OnEncodingTypeChanged(ui->m_comboxEncodingType->currentIndex());
+    refillResolutionsByKind(deviceKind());
+}
+
+QStringList DeviceEditor::fixedRateEncodings() const
+{
+    QStringList encodings;
+    m_catalogueFiles->encodings(encodings);
+    std::sort(encodings.begin(), encodings.end());
+    encodings.removeAll(hiddenSmartEncoding());
+    return encodings;
+}
+
+void DeviceEditor::refillResolutionsByKind(int kind)
+{
+    {
+        const HandlerPause pause(ui->m_comboBoxResolution, this,
+                                 &DeviceEditor::OnResolutionChanged);
+        refill(ui->m_comboBoxResolution, m_deviceInfoManager->resolutions(kind));
+    }
+    OnResolutionChanged(ui->m_comboBoxResolution->currentIndex());
+}
+
+void DeviceEditor::enterVarRateMode()
+{
+    ui->m_scenceSelector->show();
+    ui->m_labelFrameRate->hide();
+    ui->m_comboxFrameRate->hide();
+    ui->m_labelEncodeTypeLabel->show();
+    ui->m_comboxEncodingType->show();
+    // Through the selector, so that its first button shows as chosen like the scene in force.
+    ui->m_scenceSelector->OnScenceSelected(0);
+}
+
+bool DeviceEditor::currentFrameRate(double& frameRate) const
+{
+    const int position = ui->m_comboxFrameRate->currentIndex();
+    if (position < 0)
+        return false;
+    const int fraction = position - kFirstFractionPosition;
+    if (fraction >= 0 && fraction < int(std::size(kFractionRates))) {
+        frameRate = kFractionRates[fraction];
+        return true;
+    }
+    bool ok = false;
+    frameRate = ui->m_comboxFrameRate->currentText().toDouble(&ok);
+    return ok && std::isfinite(frameRate);
+}
+
+void DeviceEditor::calFixedRateRecommendation()
+{
+    if (!isFixedRate())
+        return;
+    // Without a frame rate there is nothing to look up.
+    int base = 0;
+    double frameRate = 0;
+    if (currentFrameRate(frameRate)) {
+        m_bitrateTable->setEncoding(ui->m_comboxEncodingType->currentText());
+        m_bitrateTable->setStandard(m_isPAL ? kPal : kNtsc);
+        base = m_bitrateTable->lookup(ui->m_comboBoxResolution->currentText(), deviceKind(),
+                                      frameRate);
+    }
+    int rate = base;
+    switch (ui->m_comboxSceneComplexity->currentIndex()) {
+    case kLow:
+        rate = base / 2;
+        break;
+    case kHigh:
+        rate = base * 2;
+        break;
+    default:
+        break;
+    }
+    setScenceRecommandRateText(QString::number(rate));
+}
+
+void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int complexity)
+{
+    if (complexity < 0)
+        return;
+    const double value = ui->m_lineEditScenceRecommandRate->text().toDouble();
+    const double scaled = std::ldexp(value, complexity - m_lastComplexity);
+    setScenceRecommandRateText(QString::number(static_cast<qint64>(scaled)));
+    m_lastComplexity = complexity;
+}
+
+void DeviceEditor::OnDeviceTypeChanged(int index)
+{
+    if (!isFixedRate() || (index != 0 && index != 1))
+        return;
+    refillResolutionsByKind(index == 0 ? kCameraKind : kRecorderKind);
+}
+
+void DeviceEditor::OnResolutionChanged(int /*index*/)
+{
+    if (isFixedRate())
+        calFixedRateRecommendation();
+    else
+        showSceneEncodings(m_deviceInfoManager->sceneName(m_scenceIndex));
+}
+
+void DeviceEditor::OnFixedRateFrameRateChanged(int /*index*/)
+{
+    calFixedRateRecommendation();
+}
+
+void DeviceEditor::OnEncodingTypeChanged(int /*index*/)
+{
+    if (!isFixedRate()) {
+        showScenePictureAndRate(m_deviceInfoManager->sceneName(m_scenceIndex));
+        return;
+    }
+    QComboBox* box = ui->m_comboBoxResolution;
+    const QString resolution = box->currentText();
+    {
+        const HandlerPause pause(box, this, &DeviceEditor::OnResolutionChanged);
+        refill(box, m_deviceInfoManager->resolutions(deviceKind(),
+                                                     ui->m_comboxEncodingType->currentText()));
+        const int kept = box->findText(resolution);
+        if (kept >= 0)
+            box->setCurrentIndex(kept);
+    }
+    calFixedRateRecommendation();
+}
+
+void DeviceEditor::OnScenceChanged(int scenceType)
+{
+    const QString scene = m_deviceInfoManager->sceneName(scenceType);
+    QStringList resolutions;
+    m_catalogueFiles->sceneResolutions(scene, resolutions);
+    {
+        const HandlerPause pause(ui->m_comboBoxResolution, this,
+                                 &DeviceEditor::OnResolutionChanged);
+        refill(ui->m_comboBoxResolution, resolutions);
+    }
+    showSceneEncodings(scene);
+    m_scenceIndex = scenceType;
+}
+
+void DeviceEditor::showSceneEncodings(const QString& scene)
+{
+    QStringList encodings;
+    m_catalogueFiles->sceneEncodings(scene, ui->m_comboBoxResolution->currentText(), encodings);
+    {
+        const HandlerPause pause(ui->m_comboxEncodingType, this,
+                                 &DeviceEditor::OnEncodingTypeChanged);
+        refill(ui->m_comboxEncodingType, encodings);
+    }
+    showScenePictureAndRate(scene);
+}
+
+void DeviceEditor::showScenePictureAndRate(const QString& scene)
+{
+    const QString encoding = ui->m_comboxEncodingType->currentText();
+    const QString resolution = ui->m_comboBoxResolution->currentText();
+    ui->m_scenceSelector->showScencePicture(
+        m_deviceInfoManager->scenePicture(scene, encoding, resolution));
+    setScenceRecommandRateText(
+        QString::number(m_deviceInfoManager->sceneBitrate(scene, encoding, resolution)));
+}
+
+void DeviceEditor::OnBtnAddDeviceClicked()
+{
+    StructDeviceItem item;
+    // The field shows -1 when a scene has no figure; no group may subtract from the totals.
+    item.dBitrate = qMax(0.0, ui->m_lineEditScenceRecommandRate->text().toDouble());
+    item.iChannelCount = ui->m_lineEditChannelCounts->text().toInt();
+    item.strEncodeType = ui->m_comboxEncodingType->currentText();
+    const int number = m_deviceInfoManager->allocateChannelGroupNumber();
+    item.iChannelGroupNumber = number;
+    item.strChannelName = ui->m_lineEditChannelName->text() + QLatin1Char('(') +
+                          QString::number(number) + QLatin1Char(')');
+    item.strResolution = ui->m_comboBoxResolution->currentText();
+    if (ui->m_radioButtonVarRate->isChecked())
+        item.strScenceName = m_deviceInfoManager->sceneName(m_scenceIndex);
+    else
+        item.strFrameRate = ui->m_comboxFrameRate->currentText();
+    item.strDeviceType = ui->m_comboBoxDeviceType->currentText();
+    if (!m_appStartSent) {
+        m_appStartSent = true;
+        emit signalAppStart();
+    }
+    switch (ui->viewOrRecordingCmbx->currentIndex()) {
+    case 1:
+        item.iViewOrRecording = 1; // live view
+        break;
+    case 2:
+        item.iViewOrRecording = 2; // recording
+        break;
+    default:
+        item.iViewOrRecording = 3; // both
+        break;
+    }
+    emit signalAddDevice(item);
+}
+
+void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)
+{
+    m_deviceInfoManager->releaseChannelGroupNumber(iChannelGroupNumber);
+}
+
+void DeviceEditor::OnSetFrameByStandard(int standard)
+{
+    QStringList frameRates;
+    m_deviceInfoManager->frameRates(frameRates, standard == kNtsc);
+    {
+        const HandlerPause pause(ui->m_comboxFrameRate, this,
+                                 &DeviceEditor::OnFixedRateFrameRateChanged);
+        refill(ui->m_comboxFrameRate, frameRates);
+        if (frameRates.size() > 1)
+            ui->m_comboxFrameRate->setCurrentIndex(1);
+    }
+    OnFixedRateFrameRateChanged(ui->m_comboxFrameRate->currentIndex());
+}
+
+void DeviceEditor::OnFrametareStandardPAL()
+{
+    switchStandard(kPal);
+}
+
+void DeviceEditor::OnFrametareStandardNTSC()
+{
+    switchStandard(kNtsc);
+}
+
+void DeviceEditor::switchStandard(int standard)
+{
+    m_isPAL = standard == kPal;
+    OnSetFrameByStandard(standard);
+    m_deviceInfoManager->setStandard(standard);
+    emit signalCurrentFrameStandard(standard);
+}
+
+void DeviceEditor::OnSpreadChanged(bool spread)
+{
+    ui->m_verticalWidgetAddBorder->setVisible(!spread);
+    ui->verticalFrame->setVisible(spread);
+    setFixedWidth(spread ? 60 : 390);
+}

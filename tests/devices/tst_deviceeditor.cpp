@@ -1,0 +1,814 @@
+#include "app/configuremanager.h"
+#include "aptui/switch.h"
+#include "devices/deviceeditor.h"
+#include "devices/scenceselector.h"
+#include "tests/common/testdatadir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QtTest>
+
+class TestDeviceEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void formAsBuilt_data();
+    void formAsBuilt();
+    void freshEditorStartsOnNtsc();
+    void recommendation_data();
+    void recommendation();
+    void complexityScalesTheField_data();
+    void complexityScalesTheField();
+    void standardSwitch();
+    void encodingChangeKeepsTheResolution();
+    void deviceTypeChangeTakesTheRecorderTable();
+    void encodingsOfTheLanguage_data();
+    void encodingsOfTheLanguage();
+    void fieldsRefuseWhatTheyCannotHold_data();
+    void fieldsRefuseWhatTheyCannotHold();
+    void addBuildsTheGroup();
+    void addChecksNothing();
+    void recordTravelsThroughQueuedConnections();
+    void variableRateFollowsTheScene();
+    void collapsing();
+};
+
+namespace
+{
+const int kPal = 0;
+const int kNtsc = 1;
+const int kLow = 0;
+const int kMedium = 1;
+const int kHigh = 2;
+
+// Header rates run down to 1/16 so that each of the four fractional positions gives its own
+// figure; bitrates are round so the interpolation can be followed by hand.
+const QByteArray kFixtureHeader = "Resolution,16,8,4,1,0.5,0.25,0.0625\n";
+
+QByteArray frameList(const QString& top, const QString& second)
+{
+    QStringList rates = {top, second, QStringLiteral("12"), QStringLiteral("6")};
+    while (rates.size() < 18)
+        rates << QStringLiteral("1");
+    // The fractional positions carry a misleading text on purpose.
+    rates << QStringLiteral("9") << QStringLiteral("9") << QStringLiteral("9")
+          << QStringLiteral("9") << QStringLiteral("3") << QStringLiteral("x");
+    QByteArray xml;
+    for (const QString& rate : std::as_const(rates))
+        xml += "<Frame>" + rate.toUtf8() + "</Frame>";
+    return xml;
+}
+
+bool writePicture(const TestDataDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(QStringLiteral("ScenePicture/") + name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(32, 18, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image.save(path, "PNG");
+}
+
+void writeFixture(const TestDataDir& dir)
+{
+    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/H.264.csv"),
+                          kFixtureHeader + "1080P,1600,1000,400,100,50,25,7\n"
+                                           "Odd,1023,1023,1023,1023,1023,1023,1023\n"
+                                           "720P,800,500,200,50,25,12,3\n"));
+    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/V.264 Iriza.csv"),
+                          kFixtureHeader + "1080P,160,100,40,10,5,2,1\n"
+                                           "720P,80,50,20,5,2,1,1\n"));
+    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/Brisk H.264.csv"),
+                          kFixtureHeader + "1080P,16,10,4,1,1,1,1\n"));
+    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/av1.csv"),
+                          kFixtureHeader + "4K,3200,2000,800,200,100,50,14\n"));
+    QVERIFY(dir.writeFile(QStringLiteral("DVRBitrate/H.264.csv"),
+                          kFixtureHeader + "960H,640,400,160,40,20,10,3\n"));
+    const QByteArray table =
+        "<ConfigList><ConfigItem><Resolution>1080P</Resolution><Bitrate>1600</Bitrate>"
+        "</ConfigItem></ConfigList>";
+    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrateConfig.xml"), table));
+    QVERIFY(dir.writeFile(QStringLiteral("DVRBitrateConfig.xml"), table));
+    QVERIFY(dir.writeFile(
+        QStringLiteral("Frame.xml"),
+        "<FrameRateList><NTSC>" + frameList(QStringLiteral("38"), QStringLiteral("16")) +
+            "</NTSC><PAL>" + frameList(QStringLiteral("33"), QStringLiteral("8")) +
+            "</PAL></FrameRateList>"));
+    QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"),
+                          "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                          "Lobby,H.264,1080P,2000,C:\\pictures\\lobby-1080.png\n"
+                          "Lobby,H.265,1080P,1000,ScenePicture/lobby-1080-h265.png\n"
+                          "Lobby,H.264,720P,,ScenePicture/lobby-720.png\n"
+                          "Yard,H.265,4MP,3000,ScenePicture/yard.png\n"));
+    QVERIFY(writePicture(dir, QStringLiteral("lobby-1080.png")));
+    QVERIFY(writePicture(dir, QStringLiteral("lobby-1080-h265.png")));
+    QVERIFY(writePicture(dir, QStringLiteral("yard.png")));
+}
+
+template <typename T> T* child(const DeviceEditor& editor, const char* name)
+{
+    T* widget = editor.findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qWarning("no %s named %s", T::staticMetaObject.className(), name);
+    return widget;
+}
+
+QComboBox* box(const DeviceEditor& editor, const char* name)
+{
+    return child<QComboBox>(editor, name);
+}
+
+QLineEdit* edit(const DeviceEditor& editor, const char* name)
+{
+    return child<QLineEdit>(editor, name);
+}
+
+QString rate(const DeviceEditor& editor)
+{
+    return edit(editor, "m_lineEditScenceRecommandRate")->text();
+}
+
+QStringList items(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+bool select(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+void setVarRate(DeviceEditor& editor, bool var)
+{
+    child<QRadioButton>(editor, var ? "m_radioButtonVarRate" : "m_radioButtonFixedRate")
+        ->setChecked(true);
+    editor.OnRateSelected();
+}
+
+QStringList shippedNtscRates()
+{
+    return {"60", "30", "28", "25", "22", "20", "18", "16",  "15",  "12",  "10",
+            "8",  "6",  "5",  "4",  "3",  "2",  "1",  "1/2", "1/4", "1/8", "1/16"};
+}
+
+QStringList shippedPalRates()
+{
+    return {"50", "25", "24", "22", "20", "18", "16", "15",  "14",  "12",  "10",
+            "8",  "6",  "5",  "4",  "3",  "2",  "1",  "1/2", "1/4", "1/8", "1/16"};
+}
+
+struct Recorder {
+    QStringList events;
+    QList<StructDeviceItem> groups;
+
+    explicit Recorder(DeviceEditor& editor)
+    {
+        QObject::connect(&editor, &DeviceEditor::signalAppStart, &editor,
+                         [this] { events << QStringLiteral("start"); });
+        QObject::connect(&editor, &DeviceEditor::signalAddDevice, &editor,
+                         [this](const StructDeviceItem& item) {
+                             events << item.strChannelName;
+                             groups << item;
+                         });
+    }
+};
+} // namespace
+
+void TestDeviceEditor::initTestCase()
+{
+    // Every table read prints its header; dozens of editors would drown the test log.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestDeviceEditor::formAsBuilt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("hidden");
+
+    const QString label = QStringLiteral("QLabel");
+    const QString lineEdit = QStringLiteral("TesselGUIToolkit::CLineEdit");
+    const QString comboBox = QStringLiteral("TesselGUIToolkit::CComboBox");
+    const QString radio = QStringLiteral("TesselGUIToolkit::CRadioButton");
+    const struct {
+        const char* name;
+        QString className;
+        bool hidden;
+    } widgets[] = {
+        {"m_label_AddDevice", label, false},
+        {"m_labelChannelName", label, false},
+        {"m_lineEditChannelName", lineEdit, false},
+        {"m_labelChannelCounts", label, false},
+        {"m_lineEditChannelCounts", lineEdit, false},
+        {"m_lableDeviceType", label, true},
+        {"m_comboBoxDeviceType", comboBox, true},
+        {"label", label, true},
+        {"m_radioButtonFixedRate", radio, true},
+        {"m_radioButtonVarRate", radio, true},
+        {"m_lableResolution", label, false},
+        {"m_comboBoxResolution", comboBox, false},
+        {"m_labelEncodeTypeLabel", label, false},
+        {"m_comboxEncodingType", comboBox, false},
+        {"m_labelFrameRate", label, false},
+        {"m_comboxFrameRate", comboBox, false},
+        {"PalNtscSwitch", QStringLiteral("aptui::Switch"), false},
+        {"m_labelSceneComplexityLabel", label, false},
+        {"m_comboxSceneComplexity", comboBox, false},
+        {"hintEdit", QStringLiteral("QTextEdit"), true},
+        {"viewOrRecordingLabel", label, true},
+        {"viewOrRecordingCmbx", comboBox, true},
+        {"m_labelScenceRecommandRate", label, false},
+        {"m_lineEditScenceRecommandRate", lineEdit, false},
+        {"m_scenceSelector", QStringLiteral("ScenceSelector"), true},
+        {"m_btnAddDevice", QStringLiteral("TesselGUIToolkit::CPushButton"), false},
+        {"m_verticalWidgetAddBorder", QStringLiteral("QWidget"), false},
+        {"verticalFrame", QStringLiteral("QFrame"), true},
+        {"m_checkBoxSpread", QStringLiteral("TesselGUIToolkit::CCheckBox"), true},
+    };
+    for (const auto& widget : widgets)
+        QTest::newRow(widget.name)
+            << QString::fromLatin1(widget.name) << widget.className << widget.hidden;
+}
+
+void TestDeviceEditor::formAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(bool, hidden);
+
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    const QWidget* widget = editor.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->isHidden(), hidden);
+    // Every label, field and box tells its own text.
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        QCOMPARE(label->toolTip(), label->text());
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+        QCOMPARE(field->toolTip(), field->text());
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+        QCOMPARE(box->toolTip(), box->currentText());
+}
+
+void TestDeviceEditor::freshEditorStartsOnNtsc()
+{
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+
+    QCOMPARE(editor.minimumWidth(), 400);
+    QCOMPARE(editor.maximumWidth(), 400);
+    QCOMPARE(edit(editor, "m_lineEditChannelName")->text(), QStringLiteral("Channel Name"));
+    QCOMPARE(edit(editor, "m_lineEditChannelName")->maxLength(), 20);
+    QCOMPARE(edit(editor, "m_lineEditChannelCounts")->text(), QStringLiteral("1"));
+    QCOMPARE(items(box(editor, "m_comboBoxDeviceType")), (QStringList{"IPC", "DVR"}));
+    QCOMPARE(box(editor, "m_comboBoxDeviceType")->itemData(1).toInt(), 2);
+    QVERIFY(child<QRadioButton>(editor, "m_radioButtonFixedRate")->isChecked());
+    QCOMPARE(items(box(editor, "viewOrRecordingCmbx")),
+             (QStringList{"Live view & Recording", "Live view", "Recording"}));
+    QCOMPARE(box(editor, "viewOrRecordingCmbx")->currentIndex(), 0);
+
+    // The NTSC list with its full rate, the camera table's first resolution, "Medium".
+    const QComboBox* frameRates = box(editor, "m_comboxFrameRate");
+    QCOMPARE(items(frameRates), shippedNtscRates());
+    QCOMPARE(frameRates->currentIndex(), 1);
+    QCOMPARE(box(editor, "m_comboBoxResolution")->currentText(), QStringLiteral("12MP"));
+    QCOMPARE(box(editor, "m_comboxEncodingType")->currentText(), QStringLiteral("H.264"));
+    QCOMPARE(rate(editor), QStringLiteral("16384"));
+    QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->toolTip(), QStringLiteral("16384"));
+
+    const auto* pal = child<aptui::Switch>(editor, "PalNtscSwitch");
+    QCOMPARE(pal->checked(), QStringLiteral("OFF"));
+    QCOMPARE(pal->size(), QSize(84, 24));
+    QCOMPARE(pal->findChild<QPushButton*>(QStringLiteral("m_btnON"))->text(),
+             QStringLiteral("PAL"));
+    QCOMPARE(pal->findChild<QPushButton*>(QStringLiteral("m_btnOFF"))->text(),
+             QStringLiteral("NTSC"));
+
+    const QComboBox* complexity = box(editor, "m_comboxSceneComplexity");
+    QCOMPARE(items(complexity), (QStringList{"Low", "Medium", "High"}));
+    QCOMPARE(complexity->currentText(), QStringLiteral("Medium"));
+    const QString toolTips[] = {
+        "Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, "
+        "meeting room.",
+        "Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard "
+        "parking lot.",
+        "High: scenarios with lots of details, lots of movements, or low light, e.g. station, "
+        "intersection, square."};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(complexity->itemData(i, Qt::ToolTipRole).toString(), toolTips[i]);
+
+    const auto* selector = qobject_cast<ScenceSelector*>(editor.getScenceSelector());
+    QVERIFY(selector);
+    QCOMPARE(selector->findChildren<ScenceSelector::ScenceQRaidoButton*>().count(), 6);
+    QCOMPARE(selector->scenceButton(0)->text(), QStringLiteral("Hospital"));
+}
+
+void TestDeviceEditor::recommendation_data()
+{
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("complexity");
+    QTest::addColumn<QString>("expected");
+
+    const QString hd = QStringLiteral("1080P");
+    const QString h264 = QStringLiteral("H.264");
+    // Fixture, header 16 8 4 1 0.5 0.25 0.0625, 1080P 1600 1000 400 100 50 25 7.
+    // Above the top column the rate doubles at 60 from the first column under NTSC
+    // ((38 - 16) x 1600 / 44 + 1600) and at 50 from the second under PAL ((33 - 16) x 1000 / 34
+    // + 1000).
+    QTest::newRow("NTSC above the table") << false << hd << h264 << kNtsc << 0 << kMedium << "2400";
+    QTest::newRow("PAL above the table") << false << hd << h264 << kPal << 0 << kMedium << "1500";
+    QTest::newRow("NTSC top column") << false << hd << h264 << kNtsc << 1 << kMedium << "1600";
+    QTest::newRow("PAL second column") << false << hd << h264 << kPal << 1 << kMedium << "1000";
+    // Rate 6: NTSC (6 - 4) x (1600 - 400) / 12 + 400, PAL (6 - 4) x (1000 - 400) / 4 + 400.
+    QTest::newRow("NTSC between 8 and 4") << false << hd << h264 << kNtsc << 3 << kMedium << "600";
+    QTest::newRow("PAL between 8 and 4") << false << hd << h264 << kPal << 3 << kMedium << "700";
+    // Positions 18 to 21 are 1/2, 1/4, 1/8 and 1/16 whatever the list says ("9" here).
+    QTest::newRow("position 18") << false << hd << h264 << kNtsc << 18 << kMedium << "50";
+    QTest::newRow("position 19") << false << hd << h264 << kPal << 19 << kMedium << "25";
+    QTest::newRow("position 20") << false << hd << h264 << kNtsc << 20 << kMedium << "13";
+    QTest::newRow("position 21") << false << hd << h264 << kNtsc << 21 << kMedium << "7";
+    // Beyond them the text counts when it is a number: (3 - 1) x (400 - 100) / 3 + 100.
+    QTest::newRow("position 22 by its text")
+        << false << hd << h264 << kNtsc << 22 << kMedium << "300";
+    QTest::newRow("text that is no rate") << false << hd << h264 << kNtsc << 23 << kHigh << "0";
+    QTest::newRow("Low truncates") << false << "Odd" << h264 << kNtsc << 1 << kLow << "511";
+    QTest::newRow("High doubles") << false << hd << h264 << kNtsc << 1 << kHigh << "3200";
+    QTest::newRow("other encoding")
+        << false << hd << "V.264 Iriza" << kNtsc << 1 << kMedium << "160";
+    QTest::newRow("other resolution") << false << "720P" << h264 << kPal << 2 << kLow << "325";
+
+    QTest::newRow("shipped NTSC 30") << true << "12MP" << h264 << kNtsc << 1 << kMedium << "16384";
+    QTest::newRow("shipped PAL 25") << true << "12MP" << h264 << kPal << 1 << kMedium << "15360";
+    QTest::newRow("shipped NTSC 60") << true << hd << h264 << kNtsc << 0 << kMedium << "8192";
+    QTest::newRow("shipped PAL 50") << true << hd << h264 << kPal << 0 << kMedium << "7680";
+    QTest::newRow("shipped 1/2") << true << "720P"
+                                 << "H.265" << kNtsc << 18 << kMedium << "128";
+    // NTSC 22: (22 - 20) x (3072 - 2496) / 10 + 2496.
+    QTest::newRow("shipped NTSC 22") << true << "4MP"
+                                     << "V.264 Iriza" << kNtsc << 4 << kMedium << "2611";
+    // PAL 22: (22 - 20) x (15360 - 13312) / 5 + 13312 = 14131, doubled.
+    QTest::newRow("shipped PAL 22 High") << true << "12MP" << h264 << kPal << 3 << kHigh << "28262";
+    QTest::newRow("shipped 1/16 Low") << true << "CIF" << h264 << kNtsc << 21 << kLow << "32";
+}
+
+void TestDeviceEditor::recommendation()
+{
+    QFETCH(bool, shipped);
+    QFETCH(QString, resolution);
+    QFETCH(QString, encoding);
+    QFETCH(int, standard);
+    QFETCH(int, position);
+    QFETCH(int, complexity);
+    QFETCH(QString, expected);
+
+    TestDataDir dir;
+    if (shipped)
+        QVERIFY(dir.copyShippedData());
+    else
+        writeFixture(dir);
+    DeviceEditor editor;
+
+    // Driven as the user would: switch, boxes, complexity last.
+    if (standard == kPal)
+        child<aptui::Switch>(editor, "PalNtscSwitch")->switchOn();
+    QVERIFY(select(box(editor, "m_comboxEncodingType"), encoding));
+    QVERIFY(select(box(editor, "m_comboBoxResolution"), resolution));
+    QComboBox* frameRates = box(editor, "m_comboxFrameRate");
+    QVERIFY(position < frameRates->count());
+    frameRates->setCurrentIndex(position);
+    box(editor, "m_comboxSceneComplexity")->setCurrentIndex(complexity);
+    QCOMPARE(rate(editor), expected);
+
+    // Recomputing from the table gives the same figure as scaling the shown one.
+    editor.OnFixedRateFrameRateChanged(position);
+    QCOMPARE(rate(editor), expected);
+    QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->toolTip(), expected);
+}
+
+void TestDeviceEditor::complexityScalesTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("table figure to Low") << QString() << QList<int>{kLow} << QStringList{"511"};
+    QTest::newRow("typed, Low and back")
+        << "1001" << QList<int>{kLow, kMedium} << QStringList{"500", "1000"};
+    QTest::newRow("typed, High then Low")
+        << "1001" << QList<int>{kHigh, kLow} << QStringList{"2002", "500"};
+    QTest::newRow("typed, Low then High")
+        << "7" << QList<int>{kLow, kHigh} << QStringList{"3", "12"};
+}
+
+void TestDeviceEditor::complexityScalesTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, shown);
+
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    QVERIFY(select(box(editor, "m_comboBoxResolution"), QStringLiteral("Odd")));
+    QCOMPARE(rate(editor), QStringLiteral("1023"));
+    if (!typed.isEmpty())
+        typeInto(edit(editor, "m_lineEditScenceRecommandRate"), typed);
+
+    for (int i = 0; i < steps.size(); ++i) {
+        box(editor, "m_comboxSceneComplexity")->setCurrentIndex(steps.at(i));
+        QCOMPARE(rate(editor), shown.at(i));
+    }
+}
+
+void TestDeviceEditor::standardSwitch()
+{
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy standards(&editor, &DeviceEditor::signalCurrentFrameStandard);
+    auto* pal = child<aptui::Switch>(editor, "PalNtscSwitch");
+    const QComboBox* frameRates = box(editor, "m_comboxFrameRate");
+    QVERIFY(select(box(editor, "m_comboBoxResolution"), QStringLiteral("1080P")));
+    box(editor, "m_comboxFrameRate")->setCurrentIndex(0);
+    QCOMPARE(rate(editor), QStringLiteral("8192"));
+
+    QTest::mouseClick(pal->findChild<QPushButton*>(QStringLiteral("m_btnON")), Qt::LeftButton);
+    QCOMPARE(standards.count(), 1);
+    QCOMPARE(standards.at(0).at(0).toInt(), kPal);
+    QCOMPARE(items(frameRates), shippedPalRates());
+    QCOMPARE(frameRates->currentIndex(), 1);
+    QCOMPARE(rate(editor), QStringLiteral("3840"));
+    // The standard reaches the lookup: the double rate is taken from the full-rate column.
+    box(editor, "m_comboxFrameRate")->setCurrentIndex(0);
+    QCOMPARE(rate(editor), QStringLiteral("7680"));
+
+    QTest::mouseClick(pal->findChild<QPushButton*>(QStringLiteral("m_btnOFF")), Qt::LeftButton);
+    QCOMPARE(standards.count(), 2);
+    QCOMPARE(standards.at(1).at(0).toInt(), kNtsc);
+    QCOMPARE(items(frameRates), shippedNtscRates());
+    QCOMPARE(frameRates->currentIndex(), 1);
+    QCOMPARE(rate(editor), QStringLiteral("4096"));
+
+    // Refilling the list alone leaves NTSC in force: 25 is then read between the first and the
+    // third column, (25 - 20) x (4096 - 3328) / 10 + 3328, where PAL would give 3840.
+    editor.OnSetFrameByStandard(kPal);
+    QCOMPARE(items(frameRates), shippedPalRates());
+    QCOMPARE(standards.count(), 2);
+    QCOMPARE(rate(editor), QStringLiteral("3712"));
+}
+
+void TestDeviceEditor::encodingChangeKeepsTheResolution()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    QComboBox* resolutions = box(editor, "m_comboBoxResolution");
+    QComboBox* encodings = box(editor, "m_comboxEncodingType");
+    QVERIFY(select(resolutions, QStringLiteral("720P")));
+    QCOMPARE(rate(editor), QStringLiteral("800"));
+
+    QVERIFY(select(encodings, QStringLiteral("V.264 Iriza")));
+    QCOMPARE(items(resolutions), (QStringList{"1080P", "720P"}));
+    QCOMPARE(resolutions->currentText(), QStringLiteral("720P"));
+    QCOMPARE(rate(editor), QStringLiteral("80"));
+
+    // A resolution the new table lacks gives way to its first one.
+    QVERIFY(select(encodings, QStringLiteral("av1")));
+    QCOMPARE(items(resolutions), QStringList{"4K"});
+    QCOMPARE(rate(editor), QStringLiteral("3200"));
+}
+
+void TestDeviceEditor::deviceTypeChangeTakesTheRecorderTable()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    Recorder recorder(editor);
+    QComboBox* types = box(editor, "m_comboBoxDeviceType");
+
+    types->setCurrentIndex(1);
+    QCOMPARE(items(box(editor, "m_comboBoxResolution")), QStringList{"960H"});
+    QCOMPARE(rate(editor), QStringLiteral("640"));
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.groups.last().strDeviceType, QStringLiteral("DVR"));
+
+    types->setCurrentIndex(0);
+    QCOMPARE(items(box(editor, "m_comboBoxResolution")), (QStringList{"1080P", "Odd", "720P"}));
+    QCOMPARE(rate(editor), QStringLiteral("1600"));
+}
+
+void TestDeviceEditor::encodingsOfTheLanguage_data()
+{
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("English") << true << 0 << QStringList{"H.264", "H.265", "V.264 Iriza"};
+    QTest::newRow("Chinese") << true << 1 << QStringList{"Brisk H.264", "H.264", "H.265"};
+    QTest::newRow("Russian") << true << 8 << QStringList{"Brisk H.264", "H.264", "H.265"};
+    // Sorted case-sensitively, unlike the folder listing.
+    QTest::newRow("English, fixture") << false << 0 << QStringList{"H.264", "V.264 Iriza", "av1"};
+    QTest::newRow("other, fixture") << false << 9 << QStringList{"Brisk H.264", "H.264", "av1"};
+}
+
+void TestDeviceEditor::encodingsOfTheLanguage()
+{
+    QFETCH(bool, shipped);
+    QFETCH(int, language);
+    QFETCH(QStringList, expected);
+
+    TestDataDir dir;
+    if (shipped)
+        QVERIFY(dir.copyShippedData());
+    else
+        writeFixture(dir);
+    const QString setup = dir.filePath(QStringLiteral("Setup.xml"));
+    // The other tests run in English, as after a Setup.xml without a language.
+    const auto english = qScopeGuard([&dir, &setup] {
+        dir.writeFile(QStringLiteral("Setup.xml"), "<Setup/>");
+        apt::ConfigureManager::GetInstance()->load(setup);
+    });
+    QVERIFY(dir.writeFile(QStringLiteral("Setup.xml"), "<Setup><Translator><Value>" +
+                                                           QByteArray::number(language) +
+                                                           "</Value></Translator></Setup>"));
+    QVERIFY(apt::ConfigureManager::GetInstance()->load(setup));
+    DeviceEditor editor;
+
+    QComboBox* encodings = box(editor, "m_comboxEncodingType");
+    QCOMPARE(items(encodings), expected);
+    // Leaving the scene mode offers the same list again.
+    setVarRate(editor, true);
+    setVarRate(editor, false);
+    QCOMPARE(items(encodings), expected);
+}
+
+void TestDeviceEditor::fieldsRefuseWhatTheyCannotHold_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString count = QStringLiteral("m_lineEditChannelCounts");
+    const QString rate = QStringLiteral("m_lineEditScenceRecommandRate");
+    QTest::newRow("count 0") << count << "0"
+                             << "0";
+    QTest::newRow("count 1024") << count << "1024"
+                                << "1024";
+    QTest::newRow("count leading zero") << count << "01"
+                                        << "0";
+    QTest::newRow("count plus sign") << count << "+5"
+                                     << "5";
+    QTest::newRow("count 1025") << count << "1025"
+                                << "102";
+    QTest::newRow("count blank") << count << "1 6"
+                                 << "16";
+    QTest::newRow("count minus") << count << "-3"
+                                 << "3";
+    QTest::newRow("rate 204800") << rate << "204800"
+                                 << "204800";
+    QTest::newRow("rate 204801") << rate << "204801"
+                                 << "20480";
+    QTest::newRow("rate letters") << rate << "12k"
+                                  << "12";
+}
+
+void TestDeviceEditor::fieldsRefuseWhatTheyCannotHold()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    QLineEdit* input = editor.findChild<QLineEdit*>(field);
+    QVERIFY(input);
+    typeInto(input, typed);
+    QCOMPARE(input->text(), kept);
+}
+
+void TestDeviceEditor::addBuildsTheGroup()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    Recorder recorder(editor);
+    typeInto(edit(editor, "m_lineEditChannelCounts"), QStringLiteral("16"));
+    QVERIFY(select(box(editor, "m_comboBoxResolution"), QStringLiteral("720P")));
+
+    QTest::mouseClick(child<QPushButton>(editor, "m_btnAddDevice"), Qt::LeftButton);
+    editor.OnBtnAddDeviceClicked();
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.events,
+             (QStringList{"start", "Channel Name(1)", "Channel Name(2)", "Channel Name(3)"}));
+
+    const StructDeviceItem& first = recorder.groups.first();
+    QCOMPARE(first.strDeviceType, QStringLiteral("IPC"));
+    QCOMPARE(first.strChannelName, QStringLiteral("Channel Name(1)"));
+    QVERIFY(first.strScenceName.isEmpty());
+    QCOMPARE(first.strEncodeType, QStringLiteral("H.264"));
+    QCOMPARE(first.iChannelCount, 16);
+    QCOMPARE(first.strResolution, QStringLiteral("720P"));
+    QCOMPARE(first.strFrameRate, QStringLiteral("16"));
+    QCOMPARE(first.dBitrate, 800.0);
+    QCOMPARE(first.iChannelGroupNumber, 1);
+    QCOMPARE(first.iViewOrRecording, 3);
+
+    // A released number is the next one given; the one after continues above the others.
+    editor.OnDeleteChannelGroupNumber(2);
+    editor.OnBtnAddDeviceClicked();
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.groups.at(3).iChannelGroupNumber, 2);
+    QCOMPARE(recorder.groups.at(4).strChannelName, QStringLiteral("Channel Name(4)"));
+    // 0 releases every number, as when the list is cleared; no second start is announced.
+    editor.OnDeleteChannelGroupNumber(0);
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.events.last(), QStringLiteral("Channel Name(1)"));
+    QCOMPARE(recorder.events.count(QStringLiteral("start")), 1);
+}
+
+void TestDeviceEditor::addChecksNothing()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    Recorder recorder(editor);
+    edit(editor, "m_lineEditChannelName")->clear();
+    edit(editor, "m_lineEditChannelCounts")->clear();
+    edit(editor, "m_lineEditScenceRecommandRate")->clear();
+    box(editor, "viewOrRecordingCmbx")->setCurrentIndex(2);
+
+    editor.OnBtnAddDeviceClicked();
+    const StructDeviceItem& item = recorder.groups.first();
+    QCOMPARE(item.strChannelName, QStringLiteral("(1)"));
+    QCOMPARE(item.iChannelCount, 0);
+    QCOMPARE(item.dBitrate, 0.0);
+    QCOMPARE(item.iViewOrRecording, 2);
+
+    box(editor, "viewOrRecordingCmbx")->setCurrentIndex(1);
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.groups.last().iViewOrRecording, 1);
+}
+
+class GroupReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    StructDeviceItem received;
+    int calls = 0;
+
+public slots:
+    void take(StructDeviceItem item)
+    {
+        received = item;
+        ++calls;
+    }
+};
+
+void TestDeviceEditor::recordTravelsThroughQueuedConnections()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    QVERIFY(QMetaType::fromName("StructDeviceItem").isValid());
+
+    GroupReceiver receiver;
+    QVERIFY(connect(&editor, SIGNAL(signalAddDevice(StructDeviceItem)), &receiver,
+                    SLOT(take(StructDeviceItem)), Qt::QueuedConnection));
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(receiver.calls, 0);
+    QTRY_COMPARE(receiver.calls, 1);
+    QCOMPARE(receiver.received.strChannelName, QStringLiteral("Channel Name(1)"));
+    QCOMPARE(receiver.received.dBitrate, 1600.0);
+}
+
+void TestDeviceEditor::variableRateFollowsTheScene()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    Recorder recorder(editor);
+    auto* selector = qobject_cast<ScenceSelector*>(editor.getScenceSelector());
+    const auto* picture = selector->findChild<QLabel*>(QStringLiteral("m_labelScenceImage"));
+    QComboBox* resolutions = box(editor, "m_comboBoxResolution");
+    QComboBox* encodings = box(editor, "m_comboxEncodingType");
+
+    setVarRate(editor, true);
+    QVERIFY(!selector->isHidden());
+    QVERIFY(box(editor, "m_comboxFrameRate")->isHidden());
+    QVERIFY(child<QLabel>(editor, "m_labelFrameRate")->isHidden());
+    QVERIFY(!encodings->isHidden());
+    QCOMPARE(items(resolutions), (QStringList{"1080P", "720P"}));
+    QCOMPARE(items(encodings), (QStringList{"H.264", "H.265"}));
+    QCOMPARE(rate(editor), QStringLiteral("2000"));
+    QVERIFY(!picture->pixmap().isNull());
+
+    QVERIFY(select(encodings, QStringLiteral("H.265")));
+    QCOMPARE(rate(editor), QStringLiteral("1000"));
+    QVERIFY(!picture->pixmap().isNull());
+    // The 720P row has no figure (read as 0) and its picture file is missing.
+    QVERIFY(select(resolutions, QStringLiteral("720P")));
+    QCOMPARE(items(encodings), QStringList{"H.264"});
+    QCOMPARE(rate(editor), QStringLiteral("0"));
+    QVERIFY(picture->text().contains(QLatin1String("Get Picture Failure")));
+
+    QTest::mouseClick(selector->scenceButton(1), Qt::LeftButton);
+    QCOMPARE(items(resolutions), QStringList{"4MP"});
+    QCOMPARE(items(encodings), QStringList{"H.265"});
+    QCOMPARE(rate(editor), QStringLiteral("3000"));
+    QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->toolTip(), QStringLiteral("3000"));
+    editor.OnBtnAddDeviceClicked();
+    const StructDeviceItem yard = recorder.groups.last();
+    QCOMPARE(yard.strScenceName, QStringLiteral("Yard"));
+    QVERIFY(yard.strFrameRate.isEmpty());
+    QCOMPARE(yard.strResolution, QStringLiteral("4MP"));
+    QCOMPARE(yard.strEncodeType, QStringLiteral("H.265"));
+    QCOMPARE(yard.dBitrate, 3000.0);
+
+    // A scene file that went away leaves the scene without rows: -1 is shown, but no group
+    // may take a negative bitrate into the totals.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Scene.csv"))));
+    QTest::mouseClick(selector->scenceButton(0), Qt::LeftButton);
+    QCOMPARE(resolutions->count(), 0);
+    QCOMPARE(encodings->count(), 0);
+    QCOMPARE(rate(editor), QStringLiteral("-1"));
+    QVERIFY(picture->text().contains(QLatin1String("Get Picture Failure")));
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(recorder.groups.last().strScenceName, QStringLiteral("Lobby"));
+    QCOMPARE(recorder.groups.last().dBitrate, 0.0);
+
+    // Back in fixed-rate mode the table decides again.
+    QTest::mouseClick(selector->scenceButton(1), Qt::LeftButton);
+    QSignalSpy standardAsked(&editor, &DeviceEditor::signalGetFrameStandard);
+    setVarRate(editor, false);
+    QCOMPARE(standardAsked.count(), 1);
+    QVERIFY(selector->isHidden());
+    QVERIFY(!box(editor, "m_comboxFrameRate")->isHidden());
+    QCOMPARE(items(encodings), (QStringList{"H.264", "V.264 Iriza", "av1"}));
+    QCOMPARE(rate(editor), QStringLiteral("1600"));
+    editor.OnBtnAddDeviceClicked();
+    QVERIFY(recorder.groups.last().strScenceName.isEmpty());
+    QCOMPARE(recorder.groups.last().strFrameRate, QStringLiteral("16"));
+
+    // Entering the scene mode again starts from the first scene, and the selector shows it.
+    setVarRate(editor, true);
+    QVERIFY(selector->scenceButton(0)->isChecked());
+    QVERIFY(!selector->scenceButton(1)->isChecked());
+}
+
+void TestDeviceEditor::collapsing()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    DeviceEditor editor;
+    auto* spread = child<QCheckBox>(editor, "m_checkBoxSpread");
+    const QWidget* form = child<QWidget>(editor, "m_verticalWidgetAddBorder");
+    const QWidget* strip = child<QWidget>(editor, "verticalFrame");
+
+    spread->setChecked(true);
+    QCOMPARE(editor.minimumWidth(), 60);
+    QCOMPARE(editor.maximumWidth(), 60);
+    QVERIFY(form->isHidden());
+    QVERIFY(!strip->isHidden());
+
+    spread->setChecked(false);
+    QCOMPARE(editor.minimumWidth(), 390);
+    QCOMPARE(editor.maximumWidth(), 390);
+    QVERIFY(!form->isHidden());
+    QVERIFY(strip->isHidden());
+}
+
+QTEST_MAIN(TestDeviceEditor)
+#include "tst_deviceeditor.moc"
