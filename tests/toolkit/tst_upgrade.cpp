@@ -1,0 +1,350 @@
+#include "upgrade.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace
+{
+
+// An HTTP server on the loopback that serves canned answers by path. A path it has no answer for
+// gets none at all: the connection stays open and silent.
+class FakeServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Answer {
+        QByteArray head; // status line and headers
+        QByteArray body;
+        bool close;
+    };
+
+    bool start()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &FakeServer::onConnection);
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString hostAndPort() const
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
+    }
+    QString address() const { return QStringLiteral("http://") + hostAndPort(); }
+
+    void answer(const QByteArray& path, int status, const QByteArray& body)
+    {
+        answerRaw(path,
+                  "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n",
+                  body);
+    }
+    void answerRaw(const QByteArray& path, const QByteArray& head, const QByteArray& body,
+                   bool close = true)
+    {
+        m_answers.insert(path, Answer{head, body, close});
+    }
+
+    QList<QUrl> requests;
+
+private slots:
+    void onConnection()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& request = m_pending[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray target = request.split(' ').value(1);
+        m_pending.remove(socket);
+        const QUrl url(QString::fromLatin1(target));
+        requests << url;
+        const auto found = m_answers.constFind(url.path().toLatin1());
+        if (found == m_answers.constEnd())
+            return;
+        socket->write(found->head + "\r\n" + found->body);
+        if (found->close)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_answers;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+};
+
+class OpenRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QByteArray updateXml(const QByteArray& product, const QByteArray& version,
+                     const QByteArray& package = "/packages/kestrel-setup.bin",
+                     const QByteArray& sha256 = QByteArray(64, 'a'))
+{
+    return "<?xml version=\"1.0\"?><Update><Product>" + product + "</Product><Version>" + version +
+           "</Version><Package>" + package + "</Package><Sha256>" + sha256 + "</Sha256></Update>";
+}
+
+upgrade::tagAppProperty kestrel(const std::string& version = "4.0.0.50")
+{
+    return upgrade::tagAppProperty{0, 0, "Kestrel", version};
+}
+
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void check_data();
+    void check();
+    void checkAsksForProductVersionAndType();
+    void serverAddress_data();
+    void serverAddress();
+    void silentServerGivesUpInTime();
+
+    void downloadOpensVerifiedPackage();
+    void downloadRefusesBadPackage_data();
+    void downloadRefusesBadPackage();
+    void downloadNeedsAFoundUpdate();
+
+private:
+    bool findUpdate(upgrade::Upgrade& upgrade, const QByteArray& package, const QByteArray& body);
+    QStringList downloads() const;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<FakeServer> m_server;
+    OpenRecorder m_recorder;
+};
+
+void TestUpgrade::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The package goes to the download folder of this throw-away home.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                .startsWith(m_home.path()));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+}
+
+void TestUpgrade::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestUpgrade::init()
+{
+    m_server = std::make_unique<FakeServer>();
+    QVERIFY(m_server->start());
+    m_recorder.opened.clear();
+}
+
+void TestUpgrade::cleanup()
+{
+    m_server.reset();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).removeRecursively();
+}
+
+QStringList TestUpgrade::downloads() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+        .entryList(QDir::Files | QDir::Hidden);
+}
+
+void TestUpgrade::check_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("newer") << 200 << updateXml("Kestrel", "4.0.0.51") << true << "4.0.0.51";
+    QTest::newRow("newer major, fewer numbers") << 200 << updateXml("Kestrel", "5") << true << "5";
+    QTest::newRow("numbers, not text")
+        << 200 << updateXml("Kestrel", "4.0.0.100") << true << "4.0.0.100";
+    QTest::newRow("same") << 200 << updateXml("Kestrel", "4.0.0.50") << false << "";
+    QTest::newRow("same with a trailing zero")
+        << 200 << updateXml("Kestrel", "4.0.0.50.0") << false << "";
+    QTest::newRow("older") << 200 << updateXml("Kestrel", "4.0.0.9") << false << "";
+    QTest::newRow("not found") << 404 << updateXml("Kestrel", "4.0.0.51") << false << "";
+    QTest::newRow("server error") << 500 << updateXml("Kestrel", "4.0.0.51") << false << "";
+    QTest::newRow("garbage") << 200 << QByteArray("\x01\x02 no xml <<") << false << "";
+    QTest::newRow("other root") << 200 << QByteArray("<Other><Version>9</Version></Other>") << false
+                                << "";
+    QTest::newRow("other product") << 200 << updateXml("Kestrel Pro", "9.0") << false << "";
+    QTest::newRow("version not numbers") << 200 << updateXml("Kestrel", "4.1.beta") << false << "";
+    QTest::newRow("no package") << 200 << updateXml("Kestrel", "5", "") << false << "";
+    QTest::newRow("package not on the web")
+        << 200 << updateXml("Kestrel", "5", "file:///etc/passwd") << false << "";
+    QTest::newRow("digest not SHA-256")
+        << 200 << updateXml("Kestrel", "5", "/p.bin", "abc123") << false << "";
+}
+
+void TestUpgrade::check()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, found);
+    QFETCH(QString, version);
+
+    m_server->answer("/update.xml", status, body);
+    upgrade::Upgrade upgrade;
+    upgrade.setServerAddr(m_server->address().toStdString());
+    std::string newVersion = "untouched";
+    QCOMPARE(upgrade.checkUpdate(newVersion, kestrel()), found);
+    QCOMPARE(QString::fromStdString(newVersion), found ? version : QStringLiteral("untouched"));
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void TestUpgrade::checkAsksForProductVersionAndType()
+{
+    m_server->answer("/update.xml", 200, updateXml("Kestrel", "4.0.0.50"));
+    upgrade::Upgrade upgrade;
+    upgrade.setServerAddr(m_server->address().toStdString());
+    std::string newVersion;
+    upgrade::tagAppProperty property = kestrel("4.0.0.50");
+    property.iVersionType = 3;
+    upgrade.checkUpdate(newVersion, property);
+
+    QCOMPARE(m_server->requests.size(), 1);
+    const QUrlQuery query(m_server->requests.first());
+    QCOMPARE(query.queryItemValue(QStringLiteral("product")), QStringLiteral("Kestrel"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("version")), QStringLiteral("4.0.0.50"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("type")), QStringLiteral("3"));
+}
+
+void TestUpgrade::serverAddress_data()
+{
+    QTest::addColumn<QString>("address"); // %1: the server's host and port
+    QTest::addColumn<int>("requests");
+
+    QTest::newRow("base with a folder") << "http://%1/kestrel/" << 1;
+    QTest::newRow("not http") << "ftp://%1/kestrel/" << 0;
+    QTest::newRow("no scheme") << "%1/kestrel/" << 0;
+    QTest::newRow("no address") << "" << 0;
+}
+
+void TestUpgrade::serverAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(int, requests);
+
+    m_server->answer("/kestrel/update.xml", 200, updateXml("Kestrel", "5"));
+    upgrade::Upgrade upgrade;
+    upgrade.setServerAddr(
+        address.replace(QStringLiteral("%1"), m_server->hostAndPort()).toStdString());
+    std::string newVersion;
+    QCOMPARE(upgrade.checkUpdate(newVersion, kestrel()), requests == 1);
+    QCOMPARE(m_server->requests.size(), requests);
+}
+
+void TestUpgrade::silentServerGivesUpInTime()
+{
+    upgrade::Upgrade upgrade;
+    upgrade.setServerAddr(m_server->address().toStdString()); // no answer for any path
+    std::string newVersion;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!upgrade.checkUpdate(newVersion, kestrel()));
+    QVERIFY2(clock.elapsed() < upgrade::Upgrade::kCheckTimeoutMs + 1500,
+             qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+bool TestUpgrade::findUpdate(upgrade::Upgrade& upgrade, const QByteArray& package,
+                             const QByteArray& body)
+{
+    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+    m_server->answer("/update.xml", 200, updateXml("Kestrel", "5.1", package, digest));
+    upgrade.setServerAddr(m_server->address().toStdString());
+    std::string newVersion;
+    return upgrade.checkUpdate(newVersion, kestrel());
+}
+
+void TestUpgrade::downloadOpensVerifiedPackage()
+{
+    const QByteArray body = QByteArray("installer ").repeated(5000);
+    m_server->answer("/packages/kestrel-5.1.bin", 200, body);
+    upgrade::Upgrade upgrade;
+    // A relative package address is taken from the server's folder.
+    QVERIFY(findUpdate(upgrade, "packages/kestrel-5.1.bin", body));
+
+    QVERIFY(upgrade.dowmloadPackage());
+    QCOMPARE(downloads(), QStringList{QStringLiteral("kestrel-5.1.bin")});
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                             .filePath(QStringLiteral("kestrel-5.1.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), body);
+    QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+}
+
+void TestUpgrade::downloadRefusesBadPackage_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("served");
+    QTest::addColumn<bool>("close");
+
+    QTest::newRow("wrong digest") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n")
+                                  << QByteArray("tampered") << true;
+    QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\n")
+                               << QByteArray("original") << true;
+    // Left open, the transfer would only end at the stall timeout if the size were not checked.
+    QTest::newRow("announced too big")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: ") +
+               QByteArray::number(upgrade::Upgrade::kMaxPackageSize + 1) + "\r\n"
+        << QByteArray("original") << false;
+}
+
+void TestUpgrade::downloadRefusesBadPackage()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, served);
+    QFETCH(bool, close);
+
+    m_server->answerRaw("/p/setup.bin", head, served, close);
+    upgrade::Upgrade upgrade;
+    QVERIFY(findUpdate(upgrade, "/p/setup.bin", "original"));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!upgrade.dowmloadPackage());
+    QVERIFY(clock.elapsed() < upgrade::Upgrade::kDownloadStallTimeoutMs / 2);
+    QCOMPARE(downloads(), QStringList());
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestUpgrade::downloadNeedsAFoundUpdate()
+{
+    m_server->answer("/p/setup.bin", 200, "original");
+    upgrade::Upgrade upgrade;
+    QVERIFY(!upgrade.dowmloadPackage());
+    QVERIFY(m_server->requests.isEmpty());
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
