@@ -1,90 +1,16 @@
+#include "fakeupdateserver.h"
 #include "upgrade.h"
 
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
 namespace
 {
-
-// An HTTP server on the loopback that serves canned answers by path. A path it has no answer for
-// gets none at all: the connection stays open and silent.
-class FakeServer : public QObject
-{
-    Q_OBJECT
-public:
-    struct Answer {
-        QByteArray head; // status line and headers
-        QByteArray body;
-        bool close;
-    };
-
-    bool start()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &FakeServer::onConnection);
-        return m_server.listen(QHostAddress::LocalHost, 0);
-    }
-    QString hostAndPort() const
-    {
-        return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
-    }
-    QString address() const { return QStringLiteral("http://") + hostAndPort(); }
-
-    void answer(const QByteArray& path, int status, const QByteArray& body)
-    {
-        answerRaw(path,
-                  "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n",
-                  body);
-    }
-    void answerRaw(const QByteArray& path, const QByteArray& head, const QByteArray& body,
-                   bool close = true)
-    {
-        m_answers.insert(path, Answer{head, body, close});
-    }
-
-    QList<QUrl> requests;
-
-private slots:
-    void onConnection()
-    {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        QByteArray& request = m_pending[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray target = request.split(' ').value(1);
-        m_pending.remove(socket);
-        const QUrl url(QString::fromLatin1(target));
-        requests << url;
-        const auto found = m_answers.constFind(url.path().toLatin1());
-        if (found == m_answers.constEnd())
-            return;
-        socket->write(found->head + "\r\n" + found->body);
-        if (found->close)
-            socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QByteArray, Answer> m_answers;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-};
 
 class OpenRecorder : public QObject
 {
@@ -99,8 +25,7 @@ QByteArray updateXml(const QByteArray& product, const QByteArray& version,
                      const QByteArray& package = "/packages/kestrel-setup.bin",
                      const QByteArray& sha256 = QByteArray(64, 'a'))
 {
-    return "<?xml version=\"1.0\"?><Update><Product>" + product + "</Product><Version>" + version +
-           "</Version><Package>" + package + "</Package><Sha256>" + sha256 + "</Sha256></Update>";
+    return FakeUpdateServer::updateXmlWithDigest(product, version, package, sha256);
 }
 
 upgrade::tagAppProperty kestrel(const std::string& version = "4.0.0.50")
@@ -136,7 +61,7 @@ private:
     QStringList downloads() const;
 
     QTemporaryDir m_home;
-    std::unique_ptr<FakeServer> m_server;
+    std::unique_ptr<FakeUpdateServer> m_server;
     OpenRecorder m_recorder;
 };
 
@@ -158,7 +83,7 @@ void TestUpgrade::cleanupTestCase()
 
 void TestUpgrade::init()
 {
-    m_server = std::make_unique<FakeServer>();
+    m_server = std::make_unique<FakeUpdateServer>();
     QVERIFY(m_server->start());
     m_recorder.opened.clear();
 }
@@ -278,8 +203,8 @@ void TestUpgrade::silentServerGivesUpInTime()
 bool TestUpgrade::findUpdate(upgrade::Upgrade& upgrade, const QByteArray& package,
                              const QByteArray& body)
 {
-    const QByteArray digest = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
-    m_server->answer("/update.xml", 200, updateXml("Kestrel", "5.1", package, digest));
+    m_server->answer("/update.xml", 200,
+                     FakeUpdateServer::updateXml("Kestrel", "5.1", package, body));
     upgrade.setServerAddr(m_server->address().toStdString());
     std::string newVersion;
     return upgrade.checkUpdate(newVersion, kestrel());

@@ -1,0 +1,96 @@
+#ifndef FAKEUPDATESERVER_H
+#define FAKEUPDATESERVER_H
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+// An HTTP server on the loopback that serves canned answers by path. A path it has no answer for
+// gets none at all: the connection stays open and silent.
+class FakeUpdateServer
+{
+public:
+    bool start()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { serve(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString hostAndPort() const
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
+    }
+    QString address() const { return QStringLiteral("http://") + hostAndPort(); }
+
+    void answer(const QByteArray& path, int status, const QByteArray& body)
+    {
+        answerRaw(path,
+                  "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n",
+                  body);
+    }
+    // head: the status line and headers; close: whether the server hangs up after the body.
+    void answerRaw(const QByteArray& path, const QByteArray& head, const QByteArray& body,
+                   bool close = true)
+    {
+        m_answers.insert(path, Answer{head, body, close});
+    }
+
+    // What a check expects, with the digest of the package body given.
+    static QByteArray updateXml(const QByteArray& product, const QByteArray& version,
+                                const QByteArray& package = "/packages/kestrel-setup.bin",
+                                const QByteArray& packageBody = "package")
+    {
+        return updateXmlWithDigest(
+            product, version, package,
+            QCryptographicHash::hash(packageBody, QCryptographicHash::Sha256).toHex());
+    }
+    static QByteArray updateXmlWithDigest(const QByteArray& product, const QByteArray& version,
+                                          const QByteArray& package, const QByteArray& sha256)
+    {
+        return "<?xml version=\"1.0\"?><Update><Product>" + product + "</Product><Version>" +
+               version + "</Version><Package>" + package + "</Package><Sha256>" + sha256 +
+               "</Sha256></Update>";
+    }
+
+    QList<QUrl> requests;
+
+private:
+    struct Answer {
+        QByteArray head;
+        QByteArray body;
+        bool close;
+    };
+
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& request = m_pending[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QUrl url(QString::fromLatin1(request.split(' ').value(1)));
+        m_pending.remove(socket);
+        requests << url;
+        const auto found = m_answers.constFind(url.path().toLatin1());
+        if (found == m_answers.constEnd())
+            return;
+        socket->write(found->head + "\r\n" + found->body);
+        if (found->close)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_answers;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+};
+
+#endif
