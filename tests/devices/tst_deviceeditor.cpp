@@ -26,6 +26,7 @@ private slots:
     void freshEditorStartsOnNtsc();
     void recommendation_data();
     void recommendation();
+    void withoutFrameRatesNothingIsLookedUp();
     void complexityScalesTheField_data();
     void complexityScalesTheField();
     void standardSwitch();
@@ -411,6 +412,21 @@ void TestDeviceEditor::recommendation()
     editor.OnFixedRateFrameRateChanged(position);
     QCOMPARE(rate(editor), expected);
     QCOMPARE(edit(editor, "m_lineEditScenceRecommandRate")->toolTip(), expected);
+}
+
+void TestDeviceEditor::withoutFrameRatesNothingIsLookedUp()
+{
+    TestDataDir dir;
+    writeFixture(dir);
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Frame.xml"))));
+    DeviceEditor editor;
+    QCOMPARE(box(editor, "m_comboxFrameRate")->count(), 0);
+    QCOMPARE(rate(editor), QStringLiteral("0"));
+
+    child<aptui::Switch>(editor, "PalNtscSwitch")->switchOn();
+    box(editor, "m_comboxSceneComplexity")->setCurrentIndex(kHigh);
+    QVERIFY(select(box(editor, "m_comboBoxResolution"), QStringLiteral("720P")));
+    QCOMPARE(rate(editor), QStringLiteral("0"));
 }
 
 void TestDeviceEditor::complexityScalesTheField_data()
