@@ -1,0 +1,143 @@
+#include "calc/reportwriter.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+StructDeviceItem group(const QString& name, int count, double bitrate)
+{
+    StructDeviceItem item;
+    item.strDeviceType = QStringLiteral("IPC");
+    item.strChannelName = name;
+    item.iChannelCount = count;
+    item.strResolution = QStringLiteral("1080P");
+    item.strFrameRate = QStringLiteral("25");
+    item.strEncodeType = QStringLiteral("H.264");
+    item.dBitrate = bitrate;
+    item.iViewOrRecording = 3;
+    return item;
+}
+
+Result sampleResult()
+{
+    Result result;
+    result.strDiskSpace = QStringLiteral("4TB");
+    result.iDiskRecordHours = 24;
+    result.strTimeByDay = QStringLiteral("88Day(s)");
+    result.strTimeByWeek = QStringLiteral("12Week(s)");
+    result.strTimeByMonth = QStringLiteral("2Months(s)");
+    result.strSaveTime = QStringLiteral("1Week(s)");
+    result.iSaveRecordHours = 12;
+    result.strRequiredDiskSpace = QStringLiteral("160GB");
+    result.strChannelCount = QStringLiteral("9");
+    result.strBandWidth = QStringLiteral("8.0Mpbs");
+    return result;
+}
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of the PDF with runs of blanks folded, so table columns compare as words.
+QString pdfText(const QString& file)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+} // namespace
+
+class TestReportWriter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    const QList<StructDeviceItem> m_groups{group("Gate(1)", 4, 4096), group("Yard(2)", 2, 0.5),
+                                           group("Hall(3)", 1, 2500000)};
+
+private slots:
+    void reportHasEverySectionAndRowInOrder()
+    {
+        const QString file = m_dir.filePath("plan.pdf");
+        QVERIFY(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        const QString text = pdfText(file);
+        QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+
+        const QStringList inOrder{"Devices",
+                                  "Device Name Device Quantity Resolution Frame Rate(fps) Encoding",
+                                  "Gate(1) 4 1080P 25 H.264 4096",
+                                  "Yard(2) 2 1080P 25 H.264 0.5",
+                                  "Hall(3) 1 1080P 25 H.264 2.5e+06",
+                                  "Space Given",
+                                  "4TB 24h 88Day(s) 12Week(s) 2Months(s)",
+                                  "Time Given",
+                                  "1Week(s) 12h 160GB",
+                                  "Bandwidth",
+                                  "Total device number Total Band Width",
+                                  "9 8.0Mpbs"};
+        qsizetype from = 0;
+        for (const QString& expected : inOrder) {
+            const qsizetype at = text.indexOf(expected, from);
+            QVERIFY2(
+                at >= 0,
+                qPrintable(
+                    QStringLiteral("'%1' missing or out of order in:\n%2").arg(expected, text)));
+            from = at + expected.size();
+        }
+    }
+
+    void pageIsA4Landscape()
+    {
+        const QString file = m_dir.filePath("page.pdf");
+        QVERIFY(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Page size:\\s+(842|841\\.\\d+) x 595(\\.\\d+)? pts"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+    }
+
+    void nameIsKeptAndOlderFileReplaced()
+    {
+        const QString file = m_dir.filePath("no-extension");
+        QFile older(file);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older content");
+        older.close();
+        QVERIFY(ReportWriter::writePdf(ReportWriter::sections({}, Result()), file));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QVERIFY(older.readAll().startsWith("%PDF"));
+        QCOMPARE(QDir(m_dir.path()).entryList({"no-extension*"}, QDir::Files),
+                 QStringList{"no-extension"});
+    }
+
+    void unwritableTargetFailsAndLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder of that name") << QStringLiteral("taken");
+        QTest::newRow("a folder that does not exist") << QStringLiteral("missing/plan.pdf");
+    }
+
+    void unwritableTargetFailsAndLeavesNothing()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_dir.path()).mkpath("taken"));
+        const QString file = m_dir.filePath(name);
+        QVERIFY(!ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        QVERIFY(!QFileInfo(file).isFile());
+        QVERIFY(QDir(m_dir.filePath("taken")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReportWriter)
+#include "tst_reportwriter.moc"
