@@ -1,10 +1,14 @@
 #include "devices/deviceaddpage.h"
+#include "devices/deviceeditor.h"
 #include "devices/deviceitemwidget.h"
 #include "testdatadir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -140,6 +144,7 @@ private slots:
     void replaceList();
     void replaceListKeptWhenClearRefused();
     void destructionSendsNothing();
+    void wiredToTheEditor();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
@@ -564,6 +569,79 @@ void TestDeviceAddPage::destructionSendsNothing()
     Recorder recorder(page.get());
     page.reset();
     QVERIFY(recorder.log.isEmpty());
+}
+
+void TestDeviceAddPage::wiredToTheEditor()
+{
+    QWidget window;
+    auto* editor = new DeviceEditor;
+    auto* page = new DeviceAddPage;
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(editor);
+    layout->addWidget(page);
+    window.resize(1300, 700);
+    // The connections the main window makes between the two.
+    connect(editor, &DeviceEditor::signalAddDevice, page,
+            qOverload<StructDeviceItem>(&DeviceAddPage::addDeviceTypeItem));
+    connect(page, &DeviceAddPage::SianalDeviceDelete, editor,
+            &DeviceEditor::OnDeleteChannelGroupNumber);
+    connect(editor, &DeviceEditor::signalCurrentFrameStandard, page,
+            &DeviceAddPage::OnFrametareStandardChanged);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Recorder recorder(page);
+
+    const auto typeInto = [editor](const char* name, const QString& text) {
+        auto* field = editor->findChild<QLineEdit*>(QLatin1String(name));
+        field->clear();
+        QTest::keyClicks(field, text);
+    };
+    auto* add = editor->findChild<QPushButton*>(QStringLiteral("m_btnAddDevice"));
+    const auto names = [page] {
+        QStringList result;
+        for (const StructDeviceItem& item : page->getDeviceData())
+            result << item.strChannelName;
+        return result;
+    };
+    auto* resolutions = editor->findChild<QComboBox*>(QStringLiteral("m_comboBoxResolution"));
+    resolutions->setCurrentIndex(resolutions->findText(QStringLiteral("1080P")));
+    typeInto("m_lineEditChannelCounts", QStringLiteral("4"));
+
+    // A fresh editor is on NTSC at 30 frames: 4096 kbps for 1080P.
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(names(), QStringList({"Channel Name(1)", "Channel Name(2)", "Channel Name(3)"}));
+    QCOMPARE(recorder.log.mid(recorder.log.size() - 2),
+             QStringList({"total 49152", "bandwidth 12 12 0 48.0 Mpbs"}));
+
+    // The freed group number goes to the next group, under a new id.
+    recorder.log.clear();
+    QTest::mouseClick(cardsOf(*page).at(1)->findChild<QToolButton*>(QStringLiteral("m_btnDelete")),
+                      Qt::LeftButton);
+    QCOMPARE(recorder.log, QStringList({"delete 2", "total 32768", "bandwidth 8 8 0 32.0 Mpbs"}));
+    QTest::mouseClick(add, Qt::LeftButton);
+    typeInto("m_lineEditScenceRecommandRate", QStringLiteral("5000"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(page->getDeviceData().keys(), QList<long long>({1, 3, 4, 5}));
+    QCOMPARE(names(), QStringList({"Channel Name(1)", "Channel Name(3)", "Channel Name(2)",
+                                   "Channel Name(4)"}));
+
+    // To PAL: the table rates follow to 25 frames, the typed one stays.
+    recorder.log.clear();
+    auto* standard = editor->findChild<QWidget*>(QStringLiteral("PalNtscSwitch"));
+    QTest::mouseClick(standard->findChild<QPushButton*>(QStringLiteral("m_btnON")), Qt::LeftButton);
+    QCOMPARE(recorder.log, QStringList({"total 66080", "bandwidth 16 16 0 64.6 Mpbs"}));
+    for (const StructDeviceItem& item : page->getDeviceData())
+        QCOMPARE(item.strFrameRate, QStringLiteral("25"));
+    QCOMPARE(page->getDeviceData().value(5).dBitrate, 5000.0);
+    QCOMPARE(fieldText(cardsOf(*page).at(0), "m_labelDeviceBitRate"), "Fixted Rate : 3840 kbps");
+    QCOMPARE(fieldText(cardsOf(*page).at(3), "m_labelDeviceBitRate"), "Fixted Rate : 5000 kbps");
+
+    // Clearing gives every group number back; ids keep counting.
+    QVERIFY(clearAnswering(*page, "btnConfirm"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(page->getDeviceData().keys(), QList<long long>({6}));
+    QCOMPARE(names(), QStringList({"Channel Name(1)"}));
 }
 
 QTEST_MAIN(TestDeviceAddPage)
