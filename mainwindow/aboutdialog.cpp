@@ -1,0 +1,107 @@
+#include "mainwindow/aboutdialog.h"
+
+#include "app/configuremanager.h"
+#include "catalogue/xmlnode.h"
+#include "mainwindow/hintbox.h"
+#include "targetpath.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace
+{
+
+const QString kManual = QStringLiteral("Kestrel User Manual.pdf");
+const QString kChineseManual = QStringLiteral("Kestrel 用户手册.pdf");
+const QString kLicenses = QStringLiteral("Open Source Software Licenses");
+
+// The manual in the interface's language first; the English one serves every other language.
+QStringList manualNames(unsigned int language)
+{
+    if (language == 1)
+        return {kChineseManual, kManual};
+    return {kManual};
+}
+
+// The documents ship in the data folder; a copy in the working folder serves as well.
+QString findDocument(const QStringList& names)
+{
+    const QStringList folders = {TesselGUIToolkit::GetTargetPath(),
+                                 QDir::currentPath() + QLatin1Char('/')};
+    for (const QString& name : names) {
+        for (const QString& folder : folders) {
+            if (QFileInfo::exists(folder + name))
+                return folder + name;
+        }
+    }
+    return QString();
+}
+
+bool openDocument(const QStringList& names)
+{
+    const QString path = findDocument(names);
+    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QObject* parent) : aptui::CDlgAbout(parent)
+{
+    setName(tr("Kestrel"));
+    XmlNode setup;
+    setup.load(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    const int versionType = setup.child(QStringLiteral("VersionType"))
+                                .child(QStringLiteral("Value"))
+                                .text()
+                                .toInt(nullptr, 10);
+    if (versionType != 0) {
+        setBtn2Visible(false);
+    } else {
+        setBtn2Text(tr("Check Update"));
+        setBtn2Visible(true);
+    }
+    setVersion(tr("v4.0.0.50build") + QString::number(buildNumber()));
+    setConerBtnText(tr("User Help"));
+    setBtn1Text(tr("Open Source Software Licenses"));
+    setBtn1Visible(true);
+
+    connect(this, &CDlgAbout::siganlBtn1Clicked, this, &AboutDialog::onShowLicenses);
+    connect(this, &CDlgAbout::signalConerBtnClicked, this, &AboutDialog::onGetHelp);
+}
+
+QString AboutDialog::versionNumber(const QString& versionText)
+{
+    QString text = versionText;
+    text.remove(QLatin1Char(' '));
+    static const QRegularExpression start(QStringLiteral("v[(\\d+)]"));
+    const qsizetype position = text.indexOf(start);
+    if (position > 0)
+        text = text.mid(position);
+    const qsizetype build = text.indexOf(QLatin1String("build"), 0, Qt::CaseInsensitive);
+    return build > 0 ? text.mid(1, build - 1) : text.mid(1);
+}
+
+bool AboutDialog::onGetHelp()
+{
+    if (openDocument(manualNames(apt::ConfigureManager::GetInstance()->language())))
+        return true;
+    showHint(tr("No user manual found."));
+    return false;
+}
+
+void AboutDialog::onShowLicenses()
+{
+    if (!openDocument({kLicenses}))
+        showHint(tr("Open Open Source Software Licenses file failed."));
+}
+
+void AboutDialog::showHint(const QString& text)
+{
+    const auto box = NM_Kestrel::createHintBox(text, QSize(350, 220));
+    emit signalCover();
+    box->exec();
+    emit signalDiscover();
+}

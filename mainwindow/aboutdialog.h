@@ -1,0 +1,30 @@
+#ifndef ABOUTDIALOG_H
+#define ABOUTDIALOG_H
+
+#include "aptui/cdlgabout.h"
+
+// Kestrel's about panel: name, version, the user manual, the licence texts and, when the version
+// type allows it, the "Check Update" button (whose click the main window handles).
+class AboutDialog : public aptui::CDlgAbout
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QObject* parent = nullptr);
+
+    // The dotted version number of a version text such as "v4.0.0.50build20181101".
+    static QString versionNumber(const QString& versionText);
+
+signals:
+    // Around the hint boxes it shows, so that the main window can cover itself meanwhile.
+    void signalCover();
+    void signalDiscover();
+
+public slots:
+    bool onGetHelp();
+    void onShowLicenses();
+
+private:
+    void showHint(const QString& text);
+};
+
+#endif

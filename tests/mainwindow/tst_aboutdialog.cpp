@@ -1,0 +1,332 @@
+#include "app/configuremanager.h"
+#include "mainwindow/aboutdialog.h"
+#include "testdatadir.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+const QString kManual = QStringLiteral("Kestrel User Manual.pdf");
+const QString kChineseManual = QStringLiteral("Kestrel 用户手册.pdf");
+const QString kLicenses = QStringLiteral("Open Source Software Licenses");
+
+class OpenRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// Copies a shipped file or folder from the program folder the build laid out.
+bool copyFromProgramFolder(const QString& name, const QString& targetFolder)
+{
+    const QDir program(QStringLiteral(KESTREL_PROGRAM_DIR));
+    const QFileInfo source(program.filePath(name));
+    if (source.isFile())
+        return QFile::copy(source.filePath(), QDir(targetFolder).filePath(name));
+    if (!source.isDir())
+        return false;
+    QDirIterator it(source.filePath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = QDir(targetFolder).filePath(program.relativeFilePath(from));
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> T* part(AboutDialog& about, const char* name)
+{
+    return about.defaultWidget()->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestAboutDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void buildNumber_data();
+    void buildNumber();
+    void versionNumber_data();
+    void versionNumber();
+
+    void panel_data();
+    void panel();
+    void separatorsFollowVisibleButtons();
+    void buttonsForwardClicks();
+
+    void helpOpensManual_data();
+    void helpOpensManual();
+    void helpFallsBackToWorkingFolder();
+    void licensesOpenShippedFolder();
+    void missingDocumentsShowHintUnderCover_data();
+    void missingDocumentsShowHintUnderCover();
+
+private:
+    void configure(int language, int versionType);
+
+    std::unique_ptr<TestDataDir> m_data;
+    OpenRecorder m_recorder;
+    QTemporaryDir m_workingFolder;
+    QString m_previousWorkingFolder;
+};
+
+void TestAboutDialog::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
+    // The working folder is the second place the documents are looked for; keep it empty.
+    QVERIFY(m_workingFolder.isValid());
+    m_previousWorkingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_workingFolder.path()));
+}
+
+void TestAboutDialog::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDir::setCurrent(m_previousWorkingFolder);
+}
+
+void TestAboutDialog::init()
+{
+    m_data = std::make_unique<TestDataDir>();
+    m_recorder.opened.clear();
+    configure(0, 0);
+}
+
+void TestAboutDialog::cleanup()
+{
+    m_data.reset();
+}
+
+void TestAboutDialog::configure(int language, int versionType)
+{
+    const QByteArray setup = "<Setup><Translator><Value>" + QByteArray::number(language) +
+                             "</Value></Translator><VersionType><Value>" +
+                             QByteArray::number(versionType) + "</Value></VersionType></Setup>";
+    QVERIFY(m_data->writeFile(QStringLiteral("Setup.xml"), setup));
+    QVERIFY(
+        apt::ConfigureManager::GetInstance()->load(m_data->filePath(QStringLiteral("Setup.xml"))));
+}
+
+void TestAboutDialog::buildNumber_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<uint>("number");
+
+    QTest::newRow("space-padded day") << "Nov  1 2018" << 20181101u;
+    QTest::newRow("January") << "Jan  5 2019" << 20190105u;
+    QTest::newRow("two-digit day") << "Dec 31 2020" << 20201231u;
+    QTest::newRow("unknown month") << "Foo 12 2020" << 0u;
+}
+
+void TestAboutDialog::buildNumber()
+{
+    QFETCH(QString, date);
+    QFETCH(uint, number);
+    QCOMPARE(aptui::CDlgAbout::buildNumber(date), number);
+}
+
+void TestAboutDialog::versionNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("with build") << "v4.0.0.50build20181101"
+                                << "4.0.0.50";
+    QTest::newRow("with blanks") << " v4.0.0.50 Build 20181101"
+                                 << "4.0.0.50";
+    QTest::newRow("without build") << "v4.0.0.50"
+                                   << "4.0.0.50";
+    QTest::newRow("after a name") << "Kestrel v2.1 build 7"
+                                  << "2.1";
+    QTest::newRow("no v before the digits") << "4.0.0.50build1"
+                                            << ".0.0.50";
+}
+
+void TestAboutDialog::versionNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, version);
+    QCOMPARE(AboutDialog::versionNumber(text), version);
+}
+
+void TestAboutDialog::panel_data()
+{
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("checkUpdate");
+
+    QTest::newRow("version type 0") << 0 << true;
+    QTest::newRow("version type 1") << 1 << false;
+}
+
+void TestAboutDialog::panel()
+{
+    QFETCH(int, versionType);
+    QFETCH(bool, checkUpdate);
+
+    configure(0, versionType);
+    AboutDialog about;
+    QWidget* panel = about.defaultWidget();
+    QCOMPARE(panel->objectName(), QStringLiteral("AboutDialog_ID_FX_CANNOT_BE_MULTI"));
+    QCOMPARE(panel->size(), QSize(288, 134));
+    QCOMPARE(panel->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(part<QLabel>(about, "m_labNameValue")->text(), QStringLiteral("Kestrel"));
+    QCOMPARE(part<QLabel>(about, "m_labNameValue")->toolTip(), QStringLiteral("Kestrel"));
+    QCOMPARE(about.version(), QStringLiteral("v4.0.0.50build%1").arg(about.buildNumber()));
+    QCOMPARE(AboutDialog::versionNumber(about.version()), QStringLiteral("4.0.0.50"));
+    QCOMPARE(part<QPushButton>(about, "m_conerBtn")->text(), QStringLiteral("User Help"));
+    QCOMPARE(part<QPushButton>(about, "aboutbtn1")->text(),
+             QStringLiteral("Open Source Software Licenses"));
+    QVERIFY(!part<QPushButton>(about, "aboutbtn1")->isHidden());
+    QCOMPARE(!part<QPushButton>(about, "aboutbtn2")->isHidden(), checkUpdate);
+    if (checkUpdate)
+        QCOMPARE(part<QPushButton>(about, "aboutbtn2")->text(), QStringLiteral("Check Update"));
+    // Nothing counted as visible while the panel was built.
+    QVERIFY(!part<QFrame>(about, "aboutLine1")->isHidden());
+    QVERIFY(part<QFrame>(about, "aboutLine2")->isHidden());
+}
+
+void TestAboutDialog::separatorsFollowVisibleButtons()
+{
+    aptui::CDlgAbout about;
+    QWidget* panel = about.defaultWidget();
+    auto* line1 = panel->findChild<QFrame*>(QStringLiteral("aboutLine1"));
+    auto* line2 = panel->findChild<QFrame*>(QStringLiteral("aboutLine2"));
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+
+    about.setBtn1Visible(true); // visible and staying so
+    QVERIFY(line1->isVisible());
+    QVERIFY(line2->isVisible());
+    about.setBtn1Visible(false); // visible until now
+    QVERIFY(line1->isVisible());
+    QVERIFY(line2->isHidden());
+    about.setBtn1Visible(false); // hidden already
+    QVERIFY(line1->isHidden());
+    about.setBtn2Visible(true);
+    QVERIFY(line1->isVisible());
+    QVERIFY(line2->isVisible());
+}
+
+void TestAboutDialog::buttonsForwardClicks()
+{
+    aptui::CDlgAbout about;
+    QStringList seen;
+    connect(&about, &aptui::CDlgAbout::siganlBtn1Clicked, this, [&seen] { seen << "1"; });
+    connect(&about, &aptui::CDlgAbout::siganlBtn2Clicked, this, [&seen] { seen << "2"; });
+    connect(&about, &aptui::CDlgAbout::signalConerBtnClicked, this, [&seen] { seen << "corner"; });
+    for (const char* name : {"aboutbtn2", "m_conerBtn", "aboutbtn1"})
+        about.defaultWidget()->findChild<QPushButton*>(QLatin1String(name))->click();
+    QCOMPARE(seen, (QStringList{"2", "corner", "1"}));
+}
+
+void TestAboutDialog::helpOpensManual_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("chineseShipped");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("English") << 0 << true << kManual;
+    QTest::newRow("Chinese") << 1 << true << kChineseManual;
+    QTest::newRow("Chinese, only the English manual") << 1 << false << kManual;
+    QTest::newRow("other language") << 2 << true << kManual;
+}
+
+void TestAboutDialog::helpOpensManual()
+{
+    QFETCH(int, language);
+    QFETCH(bool, chineseShipped);
+    QFETCH(QString, opened);
+
+    QVERIFY2(copyFromProgramFolder(kManual, m_data->path()), "build the program first");
+    if (chineseShipped)
+        QVERIFY(m_data->writeFile(kChineseManual, "%PDF-1.4"));
+    configure(language, 0);
+    AboutDialog about;
+    QSignalSpy cover(&about, &AboutDialog::signalCover);
+
+    part<QPushButton>(about, "m_conerBtn")->click();
+    QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(m_data->filePath(opened))});
+    QVERIFY(about.onGetHelp());
+    QCOMPARE(cover.size(), 0);
+}
+
+void TestAboutDialog::helpFallsBackToWorkingFolder()
+{
+    const QString copy = QDir::current().filePath(kManual);
+    QVERIFY(copyFromProgramFolder(kManual, QDir::currentPath()));
+    AboutDialog about;
+    const bool opened = about.onGetHelp();
+    QFile::remove(copy);
+    QVERIFY(opened);
+    QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(copy)});
+}
+
+void TestAboutDialog::licensesOpenShippedFolder()
+{
+    QVERIFY2(copyFromProgramFolder(kLicenses, m_data->path()), "build the program first");
+    AboutDialog about;
+    QSignalSpy cover(&about, &AboutDialog::signalCover);
+    part<QPushButton>(about, "aboutbtn1")->click();
+    QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(m_data->filePath(kLicenses))});
+    QCOMPARE(cover.size(), 0);
+}
+
+void TestAboutDialog::missingDocumentsShowHintUnderCover_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("manual") << "m_conerBtn"
+                            << "No user manual found.";
+    QTest::newRow("licences") << "aboutbtn1"
+                              << "Open Open Source Software Licenses file failed.";
+}
+
+void TestAboutDialog::missingDocumentsShowHintUnderCover()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, hint);
+
+    AboutDialog about;
+    QStringList events;
+    connect(&about, &AboutDialog::signalCover, this, [&events] { events << "cover"; });
+    connect(&about, &AboutDialog::signalDiscover, this, [&events] { events << "discover"; });
+    QTimer::singleShot(0, this, [&events] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        events << box->findChild<QLabel*>(QStringLiteral("m_labelNULL"))->text();
+        QCOMPARE(box->objectName(), QStringLiteral("APP_WARNINGDLG"));
+        QCOMPARE(box->size(), QSize(350, 220));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Hint"));
+        box->reject();
+    });
+
+    about.defaultWidget()->findChild<QPushButton*>(button)->click();
+    QCOMPARE(events, (QStringList{"cover", hint, "discover"}));
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"

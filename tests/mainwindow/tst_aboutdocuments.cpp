@@ -1,0 +1,90 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace
+{
+
+const QDir kProgram(QStringLiteral(KESTREL_PROGRAM_DIR));
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The documents the about panel opens, as the build lays them out in the program folder.
+class TestAboutDocuments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void manualIsARealManual();
+    void licencesCoverWhatWeShip_data();
+    void licencesCoverWhatWeShip();
+};
+
+void TestAboutDocuments::manualIsARealManual()
+{
+    const QString manual = kProgram.filePath(QStringLiteral("Kestrel User Manual.pdf"));
+    const QString info = run(QStringLiteral("pdfinfo"), {manual});
+    QVERIFY2(!info.isEmpty(), "pdfinfo cannot read the manual");
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    QVERIFY(pages.match(info).captured(1).toInt() >= 3);
+    QVERIFY(info.contains(QStringLiteral("A4")));
+
+    const QString text =
+        run(QStringLiteral("pdftotext"), {manual, QStringLiteral("-")}).simplified();
+    for (const char* topic :
+         {"Kestrel User Manual", "Describing a channel group", "Scene Complexity",
+          "How the recommended bitrate is found", "The three modes of the calculator",
+          "GB per hour", "Recording time", "The report", "Space Given", "Check Update"})
+        QVERIFY2(text.contains(QLatin1String(topic)), topic);
+}
+
+void TestAboutDocuments::licencesCoverWhatWeShip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("overview") << "README.txt"
+                              << "Qt 6";
+    QTest::newRow("LGPL 3") << "LGPL-3.0.txt"
+                            << "GNU LESSER GENERAL PUBLIC LICENSE";
+    QTest::newRow("GPL 3") << "GPL-3.0.txt"
+                           << "Version 3, 29 June 2007";
+    QTest::newRow("GPL 2") << "GPL-2.0.txt"
+                           << "Version 2, June 1991";
+    QTest::newRow("Apache 2") << "Apache-2.0.txt"
+                              << "Apache License";
+    QTest::newRow("Qt base") << "Qt 6 Base - copyright.txt"
+                             << "qtbase";
+    QTest::newRow("Qt compatibility") << "Qt 5 Core Compatibility - copyright.txt"
+                                      << "qt5compat";
+    QTest::newRow("Qt translations") << "Qt Translations - copyright.txt"
+                                     << "qttranslations";
+}
+
+void TestAboutDocuments::licencesCoverWhatWeShip()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, mark);
+    const QString text =
+        readText(kProgram.filePath(QStringLiteral("Open Source Software Licenses/") + file));
+    QVERIFY2(text.contains(mark), qPrintable(file));
+}
+
+QTEST_GUILESS_MAIN(TestAboutDocuments)
+#include "tst_aboutdocuments.moc"
