@@ -1,0 +1,11 @@
+#include "calc/widgetdevicelistborder.h"
+
+#include "ui_widgetdevicelistborder.h"
+
+WidgetDeviceListBorder::WidgetDeviceListBorder(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::WidgetDeviceListBorder>())
+{
+    m_ui->setupUi(this);
+}
+
+WidgetDeviceListBorder::~WidgetDeviceListBorder() = default;

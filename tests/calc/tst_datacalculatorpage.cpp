@@ -1,0 +1,462 @@
+#include "calc/datacalculatorpage.h"
+#include "calc/result.h"
+#include "catalogue/storagecalculator.h"
+
+#include "testdatadir.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+const char* const kSelected = "border-bottom: 2px solid red; color:#666666;";
+const char* const kUnselected = "border-bottom: 1px solid #DADADA; color:#BABABA;";
+} // namespace
+
+class TestDataCalculatorPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnBandwidthWithoutCalculating();
+    void timeMode_data();
+    void timeMode();
+    void diskMode_data();
+    void diskMode();
+    void zeroBitrate_data();
+    void zeroBitrate();
+    void fieldsRefuseWhatTheyCannotHold_data();
+    void fieldsRefuseWhatTheyCannotHold();
+    void modeButtons();
+    void sliderAndSpinBoxCalculateOncePerChange_data();
+    void sliderAndSpinBoxCalculateOncePerChange();
+    void resultCarriesAllFields();
+
+private:
+    template <typename T> T* child(const char* name) const
+    {
+        T* widget = m_page->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void click(const char* name) const;
+    // Replaces the text the way a user does: select all, erase, type key by key.
+    void typeInto(QWidget* field, const QString& text) const;
+    void setTimeInputs(const QString& disk, bool inGB, int hours) const;
+    void setDiskInputs(const QString& period, const char* periodButton, int hours) const;
+    Result result() const;
+
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<DataCalculatorPage> m_page;
+    std::unique_ptr<QSignalSpy> m_timeSpy;
+    std::unique_ptr<QSignalSpy> m_diskSpy;
+};
+
+void TestDataCalculatorPage::init()
+{
+    m_data = std::make_unique<TestDataDir>();
+    m_page = std::make_unique<DataCalculatorPage>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_timeSpy = std::make_unique<QSignalSpy>(m_page.get(), &DataCalculatorPage::setTime);
+    m_diskSpy = std::make_unique<QSignalSpy>(m_page.get(), &DataCalculatorPage::setDiskSize);
+}
+
+void TestDataCalculatorPage::cleanup()
+{
+    m_timeSpy.reset();
+    m_diskSpy.reset();
+    m_page.reset();
+    m_data.reset();
+}
+
+void TestDataCalculatorPage::click(const char* name) const
+{
+    QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void TestDataCalculatorPage::typeInto(QWidget* field, const QString& text) const
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void TestDataCalculatorPage::setTimeInputs(const QString& disk, bool inGB, int hours) const
+{
+    typeInto(child<QLineEdit>("m_lineEditGT"), disk);
+    click(inGB ? "m_radioBtnGB" : "m_radioBtnTB");
+    typeInto(child<QSpinBox>("m_spinBoxTime"), QString::number(hours));
+}
+
+void TestDataCalculatorPage::setDiskInputs(const QString& period, const char* periodButton,
+                                           int hours) const
+{
+    typeInto(child<QLineEdit>("m_lineEditSaveTime"), period);
+    click(periodButton);
+    typeInto(child<QSpinBox>("m_spinBoxDailyTime"), QString::number(hours));
+}
+
+Result TestDataCalculatorPage::result() const
+{
+    Result r;
+    m_page->getCalResults(r);
+    return r;
+}
+
+void TestDataCalculatorPage::startsOnBandwidthWithoutCalculating()
+{
+    QCOMPARE(child<QStackedWidget>("m_tabWidgetSections")->currentIndex(), 2);
+    QCOMPARE(child<QWidget>("calBandWithBtn")->styleSheet(), QLatin1String(kSelected));
+    QCOMPARE(child<QWidget>("calTimeBtn")->styleSheet(), QLatin1String(kUnselected));
+    QCOMPARE(child<QLineEdit>("m_lineEditGT")->text(), QStringLiteral("4"));
+    QCOMPARE(child<QLineEdit>("m_lineEditGT")->toolTip(), QStringLiteral("4"));
+    QCOMPARE(child<QSlider>("m_hSliderDailyTime")->value(), 24);
+    QCOMPARE(m_page->width(), 300);
+    QCOMPARE(result().strTimeByDay, QString());
+
+    m_page->OnDeviceChanged(4096);
+    QCOMPARE(m_timeSpy->count(), 0);
+    QCOMPARE(m_diskSpy->count(), 0);
+}
+
+void TestDataCalculatorPage::timeMode_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<bool>("inGB");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QStringList>("shown"); // day, week, month
+
+    const QStringList zero{"0", "0", "0"};
+    QTest::newRow("4 TB at 4096 kbps")
+        << 4096.0 << "4" << false << 24 << QStringList{"88", "12", "2"};
+    QTest::newRow("4000 GB") << 4096.0 << "4000" << true << 24 << QStringList{"88", "12", "2"};
+    QTest::newRow("12 hours a day")
+        << 4096.0 << "4" << false << 12 << QStringList{"176", "25", "5"};
+    QTest::newRow("beyond ten years")
+        << 4096.0 << "200" << false << 24 << QStringList{"4401", "628", "146"};
+    QTest::newRow("no hours") << 4096.0 << "4" << false << 0 << zero;
+    QTest::newRow("empty disk size") << 4096.0 << "" << false << 24 << zero;
+    QTest::newRow("bitrate counted as zero") << 0.0000005 << "1" << true << 24 << zero;
+    QTest::newRow("smallest bitrate counted")
+        << 0.000001 << "1" << true << 24 << QStringList{"9e+07", "1e+07", "3e+06"};
+    QTest::newRow("beyond 999999 days")
+        << 0.01 << "50000" << false << 24 << QStringList{"5e+11", "6e+10", "2e+10"};
+}
+
+void TestDataCalculatorPage::timeMode()
+{
+    QFETCH(double, kbps);
+    QFETCH(QString, disk);
+    QFETCH(bool, inGB);
+    QFETCH(int, hours);
+    QFETCH(QStringList, shown);
+
+    click("calTimeBtn");
+    m_page->OnDeviceChanged(kbps);
+    setTimeInputs(disk, inGB, hours);
+
+    QCOMPARE(m_timeSpy->last(), (QVariantList{shown[0], shown[1], shown[2]}));
+    QCOMPARE(child<QLineEdit>("m_lineEditGT")->toolTip(), disk);
+
+    // The report holds what the display shows, also after a later refresh.
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const Result r = result();
+        QCOMPARE(r.strDiskSpace, disk + (inGB ? "GB" : "TB"));
+        QCOMPARE(r.iDiskRecordHours, hours);
+        QCOMPARE(r.strTimeByDay, shown[0] + " Day(s)");
+        QCOMPARE(r.strTimeByWeek, shown[1] + " Week(s)");
+        QCOMPARE(r.strTimeByMonth, shown[2] + " Month(s)");
+        m_page->setResults();
+    }
+}
+
+void TestDataCalculatorPage::diskMode_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("periodButton");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("saveTime");
+
+    QTest::newRow("a day") << 4096.0 << "1"
+                           << "m_radioBtnDay" << 24 << "46"
+                           << "GB"
+                           << "1Day(s)";
+    QTest::newRow("a week") << 4096.0 << "1"
+                            << "m_radioBtnWeek" << 24 << "319"
+                            << "GB"
+                            << "1Week(s)";
+    QTest::newRow("a month, 1364 GB") << 4096.0 << "1"
+                                      << "m_radioMonth" << 24 << "2"
+                                      << "TB"
+                                      << "1Months(s)";
+    QTest::newRow("exactly 1000 GB") << 90151.18634259258 << "1"
+                                     << "m_radioBtnDay" << 24 << "1000"
+                                     << "GB"
+                                     << "1Day(s)";
+    QTest::newRow("1000.01 GB") << 90152.0 << "1"
+                                << "m_radioBtnDay" << 24 << "2"
+                                << "TB"
+                                << "1Day(s)";
+    QTest::newRow("save period 0") << 4096.0 << "0"
+                                   << "m_radioBtnWeek" << 24 << "0"
+                                   << "GB"
+                                   << "0Week(s)";
+    QTest::newRow("empty save period") << 4096.0 << ""
+                                       << "m_radioBtnDay" << 24 << "0"
+                                       << "GB"
+                                       << "0Day(s)";
+    QTest::newRow("no hours") << 4096.0 << "1"
+                              << "m_radioMonth" << 0 << "0"
+                              << "GB"
+                              << "1Months(s)";
+    QTest::newRow("no bitrate") << 0.0 << "365"
+                                << "m_radioMonth" << 24 << "0"
+                                << "GB"
+                                << "365Months(s)";
+    QTest::newRow("above 50000 TB") << 1e9 << "365"
+                                    << "m_radioMonth" << 24 << "121462628"
+                                    << "TB"
+                                    << "365Months(s)";
+    QTest::newRow("beyond 64 bits") << 1e20 << "365"
+                                    << "m_radioMonth" << 24 << "1e+19"
+                                    << "TB"
+                                    << "365Months(s)";
+}
+
+void TestDataCalculatorPage::diskMode()
+{
+    QFETCH(double, kbps);
+    QFETCH(QString, period);
+    QFETCH(QString, periodButton);
+    QFETCH(int, hours);
+    QFETCH(QString, size);
+    QFETCH(QString, unit);
+    QFETCH(QString, saveTime);
+
+    if (QTest::currentDataTag() == QLatin1String("exactly 1000 GB"))
+        QCOMPARE(StorageCalculator::diskSpaceForHours(kbps, 24), 1000.0);
+
+    click("calDiskBtn");
+    m_page->OnDeviceChanged(kbps);
+    setDiskInputs(period, qPrintable(periodButton), hours);
+
+    QCOMPARE(m_diskSpy->last(), (QVariantList{size, unit}));
+    QCOMPARE(m_timeSpy->count(), 0);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const Result r = result();
+        QCOMPARE(r.strSaveTime, saveTime);
+        QCOMPARE(r.iSaveRecordHours, hours);
+        QCOMPARE(r.strRequiredDiskSpace, size + " " + unit);
+        m_page->setResults();
+    }
+}
+
+void TestDataCalculatorPage::zeroBitrate_data()
+{
+    QTest::addColumn<double>("kbps");
+    QTest::addColumn<bool>("zero");
+    QTest::newRow("0") << 0.0 << true;
+    QTest::newRow("0.0000005") << 0.0000005 << true;
+    QTest::newRow("-0.0000005") << -0.0000005 << true;
+    QTest::newRow("0.000001") << 0.000001 << false;
+}
+
+void TestDataCalculatorPage::zeroBitrate()
+{
+    QFETCH(double, kbps);
+    QFETCH(bool, zero);
+
+    click("calTimeBtn");
+    m_page->OnDeviceChanged(4096);
+    m_page->OnDeviceChanged(kbps);
+    QCOMPARE(m_timeSpy->last().at(0).toString() == "0", zero);
+
+    click("calDiskBtn");
+    m_page->OnDeviceChanged(4096);
+    m_page->OnDeviceChanged(kbps);
+    // The smallest bitrate still needs a whole GB.
+    QCOMPARE(m_diskSpy->last(), (QVariantList{zero ? "0" : "1", "GB"}));
+
+    if (zero) {
+        const Result r = result();
+        QCOMPARE(r.strTimeByDay, QStringLiteral("0 Day(s)"));
+        QCOMPARE(r.strTimeByWeek, QStringLiteral("0 Week(s)"));
+        QCOMPARE(r.strTimeByMonth, QStringLiteral("0 Month(s)"));
+        QCOMPARE(r.iDiskRecordHours, 24);
+        QCOMPARE(r.strSaveTime, QStringLiteral("1Day(s)"));
+        QCOMPARE(r.iSaveRecordHours, 24);
+        QCOMPARE(r.strRequiredDiskSpace, QStringLiteral("0 GB"));
+    }
+}
+
+void TestDataCalculatorPage::fieldsRefuseWhatTheyCannotHold_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("365 days") << "m_lineEditSaveTime"
+                              << "365"
+                              << "365";
+    QTest::newRow("366 days") << "m_lineEditSaveTime"
+                              << "366"
+                              << "36";
+    QTest::newRow("leading zero") << "m_lineEditSaveTime"
+                                  << "05"
+                                  << "0";
+    QTest::newRow("sign") << "m_lineEditSaveTime"
+                          << "+7"
+                          << "7";
+    QTest::newRow("50000 TB") << "m_lineEditGT"
+                              << "50000"
+                              << "50000";
+    QTest::newRow("50001 TB") << "m_lineEditGT"
+                              << "50001"
+                              << "5000";
+    QTest::newRow("sixth character") << "m_lineEditGT"
+                                     << "100000"
+                                     << "10000";
+    QTest::newRow("minus and blank") << "m_lineEditGT"
+                                     << "- 12"
+                                     << "12";
+}
+
+void TestDataCalculatorPage::fieldsRefuseWhatTheyCannotHold()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    auto* edit = child<QLineEdit>(qPrintable(field));
+    typeInto(edit, typed);
+    QCOMPARE(edit->text(), kept);
+}
+
+void TestDataCalculatorPage::modeButtons()
+{
+    m_page->OnDeviceChanged(4096);
+    auto* pages = child<QStackedWidget>("m_tabWidgetSections");
+
+    click("calDiskBtn");
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(m_diskSpy->count(), 1);
+    QCOMPARE(m_diskSpy->last(), (QVariantList{"46", "GB"}));
+    QCOMPARE(child<QWidget>("calDiskBtn")->styleSheet(), QLatin1String(kSelected));
+    QCOMPARE(child<QWidget>("calBandWithBtn")->styleSheet(), QLatin1String(kUnselected));
+
+    click("calDiskBtn"); // already there: nothing to recompute
+    QCOMPARE(m_diskSpy->count(), 1);
+
+    click("calTimeBtn");
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(m_timeSpy->count(), 1);
+    QCOMPARE(m_timeSpy->last(), (QVariantList{"88", "12", "2"}));
+    QCOMPARE(child<QWidget>("calTimeBtn")->styleSheet(), QLatin1String(kSelected));
+
+    click("calBandWithBtn");
+    QCOMPARE(pages->currentIndex(), 2);
+    QCOMPARE(child<QWidget>("calBandWithBtn")->styleSheet(), QLatin1String(kSelected));
+    QCOMPARE(child<QWidget>("calTimeBtn")->styleSheet(), QLatin1String(kUnselected));
+    QCOMPARE(m_timeSpy->count(), 1);
+    QCOMPARE(m_diskSpy->count(), 1);
+
+    // A time-mode input brings its page back, calculating once.
+    typeInto(child<QLineEdit>("m_lineEditGT"), "8");
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(m_timeSpy->last(), (QVariantList{"176", "25", "5"}));
+}
+
+void TestDataCalculatorPage::sliderAndSpinBoxCalculateOncePerChange_data()
+{
+    QTest::addColumn<QString>("modeButton");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("spinBox");
+    QTest::addColumn<bool>("timeMode");
+    QTest::addColumn<QVariantList>("atEightHours");
+
+    QTest::newRow("time") << "calTimeBtn"
+                          << "m_horizontalSliderTime"
+                          << "m_spinBoxTime" << true << QVariantList{"264", "37", "8"};
+    QTest::newRow("disk") << "calDiskBtn"
+                          << "m_hSliderDailyTime"
+                          << "m_spinBoxDailyTime" << false << QVariantList{"16", "GB"};
+}
+
+void TestDataCalculatorPage::sliderAndSpinBoxCalculateOncePerChange()
+{
+    QFETCH(QString, modeButton);
+    QFETCH(QString, slider);
+    QFETCH(QString, spinBox);
+    QFETCH(bool, timeMode);
+    QFETCH(QVariantList, atEightHours);
+
+    click(qPrintable(modeButton));
+    m_page->OnDeviceChanged(4096);
+    QSignalSpy* spy = timeMode ? m_timeSpy.get() : m_diskSpy.get();
+    spy->clear();
+    auto* hoursSlider = child<QSlider>(qPrintable(slider));
+    auto* hoursBox = child<QSpinBox>(qPrintable(spinBox));
+
+    QTest::keyClick(hoursSlider, Qt::Key_PageDown);
+    QCOMPARE(hoursSlider->value(), 22);
+    QCOMPARE(hoursBox->value(), 22);
+    QCOMPARE(spy->count(), 1);
+
+    typeInto(hoursBox, "8"); // the erased text is not a value and calculates nothing
+    QCOMPARE(hoursSlider->value(), 8);
+    QCOMPARE(spy->count(), 2);
+    QCOMPARE(spy->last(), atEightHours);
+    QCOMPARE(hoursBox->toolTip(), QStringLiteral("8"));
+}
+
+void TestDataCalculatorPage::resultCarriesAllFields()
+{
+    m_page->OnDeviceChanged(4096);
+    QString channels = "4", ipc = "4", dvr = "0", bandwidth = "8.0", unit = "Mpbs";
+    m_page->onDeviceChangedToBandWidth(channels, ipc, dvr, bandwidth, unit);
+
+    const Result r = result();
+    QCOMPARE(r.strDiskSpace, QStringLiteral("4TB"));
+    QCOMPARE(r.iDiskRecordHours, 24);
+    QCOMPARE(r.strTimeByDay, QStringLiteral("88 Day(s)"));
+    QCOMPARE(r.strTimeByWeek, QStringLiteral("12 Week(s)"));
+    QCOMPARE(r.strTimeByMonth, QStringLiteral("2 Month(s)"));
+    QCOMPARE(r.strSaveTime, QStringLiteral("1Day(s)"));
+    QCOMPARE(r.iSaveRecordHours, 24);
+    QCOMPARE(r.strRequiredDiskSpace, QStringLiteral("46 GB"));
+    QCOMPARE(r.strChannelCount, QStringLiteral("4"));
+    QCOMPARE(r.strIPCCount, QStringLiteral("4"));
+    QCOMPARE(r.strDVRCount, QStringLiteral("0"));
+    QCOMPARE(r.strBandWidth, QStringLiteral("8.0Mpbs"));
+
+    // The bandwidth texts pass through untouched, whatever they hold.
+    channels = "12";
+    bandwidth = "999.9";
+    unit = "";
+    m_page->onDeviceChangedToBandWidth(channels, ipc, dvr, bandwidth, unit);
+    QCOMPARE(result().strChannelCount, QStringLiteral("12"));
+    QCOMPARE(result().strBandWidth, QStringLiteral("999.9"));
+    const QString shown = child<QLabel>("bandWidthLabel")->text();
+    QVERIFY2(shown.contains(">999.9<") && shown.contains("Total Band Width()"), qPrintable(shown));
+    QVERIFY(child<QLabel>("channelLabel")->text().contains(">12<"));
+}
+
+QTEST_MAIN(TestDataCalculatorPage)
+#include "tst_datacalculatorpage.moc"
