@@ -1,12 +1,15 @@
 #include "devices/deviceaddpage.h"
 
+#include "calc/reportwriter.h"
 #include "catalogue/bitratetable.h"
 #include "catalogue/storagecalculator.h"
 #include "devices/deviceitemwidget.h"
+#include "mainwindow/hintbox.h"
 #include "mainwindow/tipdialog.h"
 
 #include "ui_deviceaddpage.h"
 
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
@@ -274,4 +277,20 @@ void DeviceAddPage::sendBandwidth()
     QString ipcCount = QString::number(ipcChannels);
     QString dvrCount = QString::number(dvrChannels);
     emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, value, unit);
+}
+
+void DeviceAddPage::onExportDeviceItems(Result result)
+{
+    if (m_deviceData.isEmpty())
+        return;
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("File (*.pdf )"));
+    if (fileName.isEmpty())
+        return;
+    const bool saved =
+        ReportWriter::writePdf(ReportWriter::sections(m_deviceData.values(), result), fileName);
+    const auto hint =
+        NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
+                                  NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));
+    hint->exec();
 }

@@ -1,6 +1,7 @@
 #ifndef DEVICEADDPAGE_H
 #define DEVICEADDPAGE_H
 
+#include "calc/result.h"
 #include "devices/structdeviceitem.h"
 
 #include <QMap>
@@ -55,6 +56,8 @@ public slots:
     void OnGetFramerateStandard();
     // 0 = to PAL, 1 = to NTSC.
     void OnFrametareStandardChanged(int index);
+    // Writes the plan and the results to a PDF file the user chooses.
+    void onExportDeviceItems(Result result);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

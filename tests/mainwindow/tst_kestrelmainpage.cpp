@@ -1,0 +1,194 @@
+#include "aptui/basedialog.h"
+#include "aptui/coverwidget.h"
+#include "mainwindow/kestrelmainpage.h"
+#include "testdatadir.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+template <typename T> T* child(QObject* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+// Runs the action on the next modal dialog once the call that opens it waits in exec().
+void whenModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        action(dialog);
+    });
+}
+
+void pressConfirm(QWidget* dialog)
+{
+    child<QAbstractButton>(dialog, "btnConfirm")->click();
+}
+
+QString labelText(QObject* page, const char* name)
+{
+    return child<QLabel>(page, name)->text();
+}
+} // namespace
+
+class TestKestrelMainPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<KestrelMainPage> m_window;
+
+    QListWidget* cardList() const
+    {
+        return child<QListWidget>(m_window->getDeviceAddPage(), "m_listWidgetDiskData");
+    }
+
+    void pressAdd()
+    {
+        child<QAbstractButton>(m_window->getDeviceEditor(), "m_btnAddDevice")->click();
+    }
+
+    // The texts of every result page, to see which of them a step changed.
+    QStringList results() const
+    {
+        QObject* bandwidth = m_window->getDataCalculatorPage();
+        return {labelText(bandwidth, "bandWidthLabel"), labelText(bandwidth, "channelLabel"),
+                labelText(m_window->getDataDisplayPageSize(), "m_labelDisplaySize"),
+                labelText(m_window->getDataDisplayPageTime(), "m_labelByDay")};
+    }
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<TestDataDir>();
+        QVERIFY(m_data->copyShippedData());
+        m_window = std::make_unique<KestrelMainPage>();
+        m_window->initConnections();
+        m_window->resize(1280, 760);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_data.reset();
+    }
+
+    void addDeleteAndClearReachEveryPageAtOnce()
+    {
+        const QStringList empty = results();
+        pressAdd();
+        QCOMPARE(cardList()->count(), 1);
+        const QStringList afterOne = results();
+        for (int i = 0; i < afterOne.size(); ++i)
+            QVERIFY2(afterOne[i] != empty[i], qPrintable(afterOne[i]));
+
+        pressAdd();
+        QCOMPARE(cardList()->count(), 2);
+        QVERIFY(results() != afterOne);
+
+        auto* secondCard = cardList()->itemWidget(cardList()->item(1));
+        child<QAbstractButton>(secondCard, "m_btnDelete")->click();
+        QCOMPARE(cardList()->count(), 1);
+        QCOMPARE(results(), afterOne);
+
+        whenModal(pressConfirm);
+        child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
+        QCOMPARE(cardList()->count(), 0);
+        QVERIFY(!m_window->isCovered());
+        pressAdd(); // numbering restarts after a clear
+        QCOMPARE(results(), afterOne);
+    }
+
+    void exitConfirmation()
+    {
+        whenModal([this](QWidget* dialog) {
+            QVERIFY(m_window->isCovered());
+            child<QAbstractButton>(dialog, "btnCancel")->click();
+        });
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->isCovered());
+
+        whenModal(pressConfirm);
+        QVERIFY(m_window->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->isCovered());
+    }
+
+    void coverFollowsResize()
+    {
+        m_window->enableCover();
+        m_window->resize(1100, 700);
+        auto* cover = m_window->findChild<aptui::CoverWidget*>();
+        QTRY_COMPARE(cover->geometry(), QRect(QPoint(0, 0), m_window->size()));
+        QVERIFY(cover->isVisible());
+        m_window->disableCover();
+        QVERIFY(!cover->isVisible());
+    }
+
+    void exportWritesTheReportOrSaysItFailed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("writable") << QStringLiteral("plan.pdf") << QStringLiteral("Saved.");
+        QTest::newRow("a folder of that name")
+            << QStringLiteral("folder") << QStringLiteral("Save failed.");
+    }
+
+    void exportWritesTheReportOrSaysItFailed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        QTemporaryDir target;
+        QVERIFY(QDir(target.path()).mkpath("folder"));
+        const QString file = target.filePath(name);
+        auto* exportButton =
+            child<QAbstractButton>(m_window->getCapacityCalculation(), "exportBtn");
+
+        exportButton->click(); // nothing to report: no dialog may open, or this call would hang
+        pressAdd();
+
+        QString shownHint;
+        whenModal([&](QWidget* dialog) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(fileDialog);
+            fileDialog->selectFile(file);
+            whenModal([&](QWidget* box) {
+                shownHint = child<QLabel>(box, "m_labelNULL")->text();
+                pressConfirm(box);
+            });
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        });
+        exportButton->click();
+        QCOMPARE(shownHint, hint);
+        if (hint == QLatin1String("Saved.")) {
+            QProcess text;
+            text.start("pdftotext", {file, "-"});
+            QVERIFY(text.waitForFinished(30000));
+            const QString report = QString::fromUtf8(text.readAllStandardOutput());
+            for (const char* title : {"Devices", "Space Given", "Time Given", "Bandwidth"})
+                QVERIFY2(report.contains(QLatin1String(title)), title);
+            QVERIFY(report.contains("Channel Name(1)"));
+        } else {
+            QVERIFY(QFileInfo(file).isDir());
+        }
+    }
+};
+
+QTEST_MAIN(TestKestrelMainPage)
+#include "tst_kestrelmainpage.moc"
