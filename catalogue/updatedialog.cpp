@@ -1,0 +1,173 @@
+#include "catalogue/updatedialog.h"
+
+#include "targetpath.h"
+#include "ui_updatedialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <optional>
+
+namespace
+{
+
+const QString kOkIcon =
+    QStringLiteral(":/CommonSkin/Kestrel/Images/Kestrel/DeviceInfo/icon_state_ok.png");
+const QString kErrorIcon =
+    QStringLiteral(":/CommonSkin/Kestrel/Images/Kestrel/DeviceInfo/icon_state_error.png");
+const QString kCsvFilter = QStringLiteral("*.csv");
+constexpr int kSceneFields = 5;
+
+bool writeTemplate(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::System);
+    stream << UpdateDialog::tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n")
+           << UpdateDialog::tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png\n")
+           << UpdateDialog::tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n") << "\n";
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.commit();
+}
+
+// The data rows of a scene table, read as the catalogue reads Scene.csv; nothing when a row has
+// too few fields, since the scene queries would fail on it.
+std::optional<QList<QStringList>> sceneRows(const QByteArray& content)
+{
+    QTextStream stream(content);
+    stream.setEncoding(QStringConverter::System);
+    stream.readLine(); // header
+    QList<QStringList> rows;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() < kSceneFields)
+            return std::nullopt;
+        rows << fields;
+    }
+    return rows;
+}
+
+QString lastPathComponent(const QString& path)
+{
+    const qsizetype separator =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
+// Pictures that cannot be copied are left out; the scene then shows none. An older picture of
+// the same name is only given up for a picture that is really there.
+void copyPictures(const QList<QStringList>& rows)
+{
+    const QDir folder(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")));
+    QDir().mkpath(folder.path());
+    for (const QStringList& row : rows) {
+        const QString source = row.at(kSceneFields - 1);
+        const QString name = lastPathComponent(source);
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QString target = folder.filePath(name);
+        if (!QFileInfo(source).isFile() || isSameFile(source, target))
+            continue;
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            continue;
+        QFile::copy(source, target);
+    }
+}
+
+// Scene.csv is replaced in one step and only by a table the catalogue can read, so a failed
+// import leaves the old catalogue as it was.
+bool importScenes(const QString& path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = source.readAll();
+    const std::optional<QList<QStringList>> rows = sceneRows(content);
+    if (!rows)
+        return false;
+    QSaveFile target(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")));
+    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
+        !target.commit())
+        return false;
+    copyPictures(*rows);
+    return true;
+}
+
+} // namespace
+
+UpdateDialog::UpdateDialog(QWidget* parent)
+    : aptui::BaseDialog(false, false, false, false, true, true, false, parent),
+      m_ui(std::make_unique<Ui::UpdateDialog>())
+{
+    setTitle(tr("Update Data"));
+    setFixedDialogSize(400, 300);
+    auto* border = new QWidget;
+    m_ui->setupUi(border);
+    setContentWidget(border);
+
+    connect(m_ui->m_btnExport, &QPushButton::clicked, this, &UpdateDialog::onExportTemplate);
+    connect(m_ui->m_btnImport, &QPushButton::clicked, this, &UpdateDialog::onImportScene);
+    showState(Operation::None, false);
+    m_ui->m_labelTip->hide();
+}
+
+UpdateDialog::~UpdateDialog() = default;
+
+void UpdateDialog::onExportTemplate()
+{
+    const QString proposed =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Template.csv"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), proposed, kCsvFilter);
+    if (path.isEmpty())
+        showState(Operation::None, false);
+    else
+        showState(Operation::Export, writeTemplate(path));
+}
+
+void UpdateDialog::onImportScene()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), kCsvFilter);
+    if (path.isEmpty())
+        showState(Operation::None, false);
+    else
+        showState(Operation::Import, importScenes(path));
+}
+
+void UpdateDialog::showState(Operation operation, bool success)
+{
+    QString text;
+    switch (operation) {
+    case Operation::None:
+        m_ui->m_tipIcon->setPixmap(QPixmap());
+        m_ui->m_tipText->clear();
+        return;
+    case Operation::Export:
+        text = success ? tr("Export Success.") : tr("Export Failure.");
+        break;
+    case Operation::Import:
+        text = success ? tr("Import Success, Restart Software to Work.") : tr("Import Failure.");
+        break;
+    }
+    m_ui->m_tipIcon->setPixmap(QPixmap::fromImage(QImage(success ? kOkIcon : kErrorIcon)));
+    m_ui->m_tipText->setText(text);
+    m_ui->m_tipIcon->show();
+    m_ui->m_tipText->show();
+}

@@ -1,0 +1,33 @@
+#ifndef UPDATEDIALOG_H
+#define UPDATEDIALOG_H
+
+#include "aptui/basedialog.h"
+
+#include <memory>
+
+namespace Ui
+{
+class UpdateDialog;
+}
+
+// Replaces the scene catalogue: exports a template CSV to fill in and imports a filled one as
+// Scene.csv, with the pictures it names. The running program keeps its scenes until restarted.
+class UpdateDialog : public aptui::BaseDialog
+{
+    Q_OBJECT
+public:
+    explicit UpdateDialog(QWidget* parent = nullptr);
+    ~UpdateDialog() override;
+
+public slots:
+    void onExportTemplate();
+    void onImportScene();
+
+private:
+    enum class Operation { None, Export, Import };
+    void showState(Operation operation, bool success);
+
+    std::unique_ptr<Ui::UpdateDialog> m_ui;
+};
+
+#endif

@@ -1,0 +1,263 @@
+#include "catalogue/updatedialog.h"
+#include "testdatadir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+const QByteArray kTemplate = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                             "Hospital,H.265,720P,1204,D:\\secne\\hospital1.png\n"
+                             "Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n"
+                             "\n";
+const QByteArray kHeader = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
+const QByteArray kOldScenes = kHeader + "Office,H.264,720P,768,office_720p.png\n";
+const QByteArray kOldPicture = "old picture";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+class TestUpdateDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmpty();
+    void exportWritesTemplate_data();
+    void exportWritesTemplate();
+    void exportIntoMissingFolderFails();
+    void cancelledDialogsChangeNothing_data();
+    void cancelledDialogsChangeNothing();
+    void importHeaderOnlyEmptiesCatalogue();
+    void importCopiesPictures();
+    void importRefusesShortRow();
+
+private:
+    // Presses button; the file dialog it opens gets file, or is cancelled when file is empty.
+    void useFileDialog(const char* button, const QString& file, QString* proposed = nullptr);
+    QString state() const;
+    QString scenes() const { return m_data->filePath(QStringLiteral("Scene.csv")); }
+    QString picture(const QString& name) const
+    {
+        return m_data->filePath(QStringLiteral("ScenePicture/") + name);
+    }
+
+    QTemporaryDir m_home;
+    QString m_previousWorkingFolder;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<UpdateDialog> m_dialog;
+};
+
+void TestUpdateDialog::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QVERIFY(documents().startsWith(m_home.path()));
+    // Relative picture paths are taken from the working folder.
+    m_previousWorkingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_home.path()));
+}
+
+void TestUpdateDialog::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousWorkingFolder);
+}
+
+void TestUpdateDialog::init()
+{
+    m_data = std::make_unique<TestDataDir>();
+    QVERIFY(m_data->writeFile(QStringLiteral("Scene.csv"), kOldScenes));
+    QVERIFY(m_data->writeFile(QStringLiteral("ScenePicture/hospital1.png"), kOldPicture));
+    QDir(documents()).removeRecursively();
+    QVERIFY(QDir().mkpath(documents()));
+    m_dialog = std::make_unique<UpdateDialog>();
+}
+
+void TestUpdateDialog::cleanup()
+{
+    m_dialog.reset();
+    m_data.reset();
+}
+
+void TestUpdateDialog::useFileDialog(const char* button, const QString& file, QString* proposed)
+{
+    QTimer::singleShot(0, this, [file, proposed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // Saving over a file asks first.
+        QTimer::singleShot(0, dialog, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog keeps its own protected
+    });
+    m_dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+QString TestUpdateDialog::state() const
+{
+    return m_dialog->findChild<QLabel*>(QStringLiteral("m_tipText"))->text();
+}
+
+void TestUpdateDialog::startsEmpty()
+{
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Update Data"));
+    QCOMPARE(m_dialog->size(), QSize(400, 300));
+    QCOMPARE(m_dialog->findChild<QPushButton*>(QStringLiteral("m_btnExport"))->text(),
+             QStringLiteral("Export Data"));
+    QCOMPARE(m_dialog->findChild<QPushButton*>(QStringLiteral("m_btnImport"))->text(),
+             QStringLiteral("Import Templete"));
+    QVERIFY(m_dialog->findChild<QWidget*>(QStringLiteral("UpdateDialog_m_borderWidget")));
+    QCOMPARE(state(), QString());
+    QCOMPARE(m_dialog->findChild<QLabel*>(QStringLiteral("m_tipIcon"))->text(), QString());
+    QVERIFY(m_dialog->findChild<QLabel*>(QStringLiteral("m_labelTip"))->isHidden());
+    QVERIFY(!m_dialog->confirmButton()->isHidden());
+}
+
+void TestUpdateDialog::exportWritesTemplate_data()
+{
+    QTest::addColumn<QByteArray>("before"); // what the file held; empty: no file
+
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("over a longer file") << QByteArray(5000, 'x');
+}
+
+void TestUpdateDialog::exportWritesTemplate()
+{
+    QFETCH(QByteArray, before);
+
+    const QString target = m_home.filePath(QStringLiteral("out/Scenes for site.csv"));
+    if (!before.isEmpty())
+        QVERIFY(writeFile(target, before));
+    else
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QString proposed;
+    useFileDialog("m_btnExport", target, &proposed);
+
+    QCOMPARE(proposed, QDir(documents()).filePath(QStringLiteral("Template.csv")));
+    QCOMPARE(readFile(target), kTemplate);
+    QCOMPARE(state(), QStringLiteral("Export Success."));
+}
+
+void TestUpdateDialog::exportIntoMissingFolderFails()
+{
+    useFileDialog("m_btnExport", m_home.filePath(QStringLiteral("no such folder/Template.csv")));
+    QCOMPARE(state(), QStringLiteral("Export Failure."));
+}
+
+void TestUpdateDialog::cancelledDialogsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("export") << QByteArray("m_btnExport");
+    QTest::newRow("import") << QByteArray("m_btnImport");
+}
+
+void TestUpdateDialog::cancelledDialogsChangeNothing()
+{
+    QFETCH(QByteArray, button);
+
+    // A failed import first, so there is a state to clear.
+    QVERIFY(writeFile(m_home.filePath(QStringLiteral("bad.csv")), kHeader + "a,b,c,d\n"));
+    useFileDialog("m_btnImport", m_home.filePath(QStringLiteral("bad.csv")));
+    QCOMPARE(state(), QStringLiteral("Import Failure."));
+
+    useFileDialog(button.constData(), QString());
+    QCOMPARE(state(), QString());
+    QCOMPARE(readFile(scenes()), kOldScenes);
+    QVERIFY(QDir(documents()).isEmpty());
+}
+
+void TestUpdateDialog::importHeaderOnlyEmptiesCatalogue()
+{
+    const QString source = m_home.filePath(QStringLiteral("empty.csv"));
+    QVERIFY(writeFile(source, kHeader));
+    useFileDialog("m_btnImport", source);
+    QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
+    QCOMPARE(readFile(scenes()), kHeader);
+}
+
+void TestUpdateDialog::importCopiesPictures()
+{
+    // One picture by absolute path, one by a Windows path taken literally from the working
+    // folder, and one that does not exist: the old picture of that name has to stay.
+    QVERIFY(writeFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
+    QVERIFY(
+        writeFile(m_home.filePath(QStringLiteral("D:\\secne\\hospital2.png")), "new picture 2"));
+    QVERIFY(m_data->writeFile(QStringLiteral("ScenePicture/office.png"), kOldPicture));
+    const QByteArray table = kHeader + "Hospital,H.265,720P,1204," +
+                             m_home.filePath(QStringLiteral("new/hospital1.png")).toUtf8() +
+                             "\n\nHospital,H.264,1080P,2048,D:\\secne\\hospital2.png,extra\n"
+                             "Office,H.264,720P,768,/nowhere/office.png\n";
+    const QString source = m_home.filePath(QStringLiteral("scenes.csv"));
+    QVERIFY(writeFile(source, table));
+
+    useFileDialog("m_btnImport", source);
+    QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
+    QCOMPARE(readFile(scenes()), table);
+    QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), QByteArray("new picture 1"));
+    QCOMPARE(readFile(picture(QStringLiteral("hospital2.png"))), QByteArray("new picture 2"));
+    QCOMPARE(readFile(picture(QStringLiteral("office.png"))), kOldPicture);
+
+    // Importing the catalogue's own pictures again must not lose them.
+    const QByteArray again =
+        kHeader + "Office,H.264,720P,768," + picture(QStringLiteral("office.png")).toUtf8() + "\n";
+    QVERIFY(writeFile(source, again));
+    useFileDialog("m_btnImport", source);
+    QCOMPARE(readFile(picture(QStringLiteral("office.png"))), kOldPicture);
+}
+
+void TestUpdateDialog::importRefusesShortRow()
+{
+    QVERIFY(writeFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
+    const QString source = m_home.filePath(QStringLiteral("short.csv"));
+    QVERIFY(writeFile(source, kHeader + "Hospital,H.264,1080P,2048," +
+                                  m_home.filePath(QStringLiteral("new/hospital1.png")).toUtf8() +
+                                  "\nHospital,H.265,720P,1204\n"));
+    useFileDialog("m_btnImport", source);
+    QCOMPARE(state(), QStringLiteral("Import Failure."));
+    QCOMPARE(readFile(scenes()), kOldScenes);
+    QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), kOldPicture);
+    QCOMPARE(QDir(m_data->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Scene.csv")}));
+}
+
+QTEST_MAIN(TestUpdateDialog)
+#include "tst_updatedialog.moc"
