@@ -61,13 +61,17 @@ private:
         child<QAbstractButton>(m_window->getDeviceEditor(), "m_btnAddDevice")->click();
     }
 
-    // The texts of every result page, to see which of them a step changed.
+    // The live-view totals and the figure of the calculator's current mode.
     QStringList results() const
     {
-        QObject* bandwidth = m_window->getDataCalculatorPage();
-        return {labelText(bandwidth, "bandWidthLabel"), labelText(bandwidth, "channelLabel"),
-                labelText(m_window->getDataDisplayPageSize(), "m_labelDisplaySize"),
-                labelText(m_window->getDataDisplayPageTime(), "m_labelByDay")};
+        QObject* calculator = m_window->getDataCalculatorPage();
+        return {labelText(calculator, "bandWidthLabel"), labelText(calculator, "channelLabel"),
+                labelText(m_window->getDataDisplayPageSize(), "m_labelDisplaySize")};
+    }
+
+    void clickCalculator(const char* button)
+    {
+        child<QAbstractButton>(m_window->getDataCalculatorPage(), button)->click();
     }
 
 private slots:
@@ -93,13 +97,17 @@ private slots:
         const QStringList empty = results();
         pressAdd();
         QCOMPARE(cardList()->count(), 1);
-        const QStringList afterOne = results();
-        for (int i = 0; i < afterOne.size(); ++i)
-            QVERIFY2(afterOne[i] != empty[i], qPrintable(afterOne[i]));
+        QStringList afterOne = results();
+        QVERIFY(afterOne[0] != empty[0]);
+        QVERIFY(afterOne[1] != empty[1]);
+        clickCalculator("calDiskBtn"); // the size follows the plan as soon as it shows
+        afterOne = results();
+        QVERIFY(afterOne[2] != empty[2]);
 
         pressAdd();
         QCOMPARE(cardList()->count(), 2);
-        QVERIFY(results() != afterOne);
+        QVERIFY(results()[0] != afterOne[0]);
+        QVERIFY(results()[2] != afterOne[2]);
 
         auto* secondCard = cardList()->itemWidget(cardList()->item(1));
         child<QAbstractButton>(secondCard, "m_btnDelete")->click();
@@ -110,7 +118,9 @@ private slots:
         child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
         QCOMPARE(cardList()->count(), 0);
         QVERIFY(!m_window->isCovered());
-        pressAdd(); // numbering restarts after a clear
+        QVERIFY(results()[0].contains(QLatin1String(">0.0<")));
+        QVERIFY(results()[2] != afterOne[2]);
+        pressAdd();
         QCOMPARE(results(), afterOne);
     }
 
@@ -146,8 +156,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
         QTest::newRow("writable") << QStringLiteral("plan.pdf") << QStringLiteral("Saved.");
-        QTest::newRow("a folder of that name")
-            << QStringLiteral("folder") << QStringLiteral("Save failed.");
+        QTest::newRow("a folder that does not exist")
+            << QStringLiteral("missing/plan.pdf") << QStringLiteral("Save failed.");
     }
 
     void exportWritesTheReportOrSaysItFailed()
@@ -155,7 +165,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, hint);
         QTemporaryDir target;
-        QVERIFY(QDir(target.path()).mkpath("folder"));
         const QString file = target.filePath(name);
         auto* exportButton =
             child<QAbstractButton>(m_window->getCapacityCalculation(), "exportBtn");
@@ -169,7 +178,9 @@ private slots:
             QVERIFY(fileDialog);
             fileDialog->selectFile(file);
             whenModal([&](QWidget* box) {
-                shownHint = child<QLabel>(box, "m_labelNULL")->text();
+                auto* text = child<QLabel>(box, "m_labelNULL");
+                QVERIFY(text);
+                shownHint = text->text();
                 pressConfirm(box);
             });
             QMetaObject::invokeMethod(fileDialog, "accept");
@@ -185,7 +196,7 @@ private slots:
                 QVERIFY2(report.contains(QLatin1String(title)), title);
             QVERIFY(report.contains("Channel Name(1)"));
         } else {
-            QVERIFY(QFileInfo(file).isDir());
+            QVERIFY(!QFileInfo::exists(file));
         }
     }
 };
