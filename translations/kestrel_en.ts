@@ -2,84 +2,762 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutClass</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Check Update</translation>
+    </message>
+    <message>
+        <source>v4.0.0.50build</source>
+        <translation>v4.0.0.50build</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>User Help</translation>
+    </message>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>Open Source Software Licenses</translation>
+    </message>
+    <message>
+        <source>No user manual found.</source>
+        <translation>No user manual found.</translation>
+    </message>
+    <message>
+        <source>Open Open Source Software Licenses file failed.</source>
+        <translation>Open Open Source Software Licenses file failed.</translation>
+    </message>
+</context>
+<context>
+    <name>BandWidthPage</name>
+    <message>
+        <source>BandWidthPage</source>
+        <translation>BandWidthPage</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Channel Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Channel Count(unit)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Channel Counts</source>
+        <translation>Channel Counts</translation>
+    </message>
+    <message>
+        <source>IPC Counts</source>
+        <translation>IPC Counts</translation>
+    </message>
+    <message>
+        <source>DVR Counts</source>
+        <translation>DVR Counts</translation>
+    </message>
+    <message>
+        <source>Total Band Width(%1)</source>
+        <translation>Total Band Width(%1)</translation>
+    </message>
+</context>
+<context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseDialog</translation>
     </message>
     <message>
         <source>null content</source>
-        <translation type="unfinished"></translation>
+        <translation>null content</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityCalculation</name>
+    <message>
+        <source>CapacityCalculation</source>
+        <translation>CapacityCalculation</translation>
+    </message>
+    <message>
+        <source>Capacity Calculation :</source>
+        <translation>Capacity Calculation :</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>DataCalculatorPage</name>
+    <message>
+        <source>DataCalculatorPage</source>
+        <translation>DataCalculatorPage</translation>
+    </message>
+    <message>
+        <source>CalTime</source>
+        <translation>CalTime</translation>
+    </message>
+    <message>
+        <source>CalDisk</source>
+        <translation>CalDisk</translation>
+    </message>
+    <message>
+        <source>CalBandWith</source>
+        <translation>CalBandWith</translation>
+    </message>
+    <message>
+        <source>set disk size : </source>
+        <translation>set disk size : </translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>record time :</source>
+        <translation>record time :</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>set save time:</source>
+        <translation>set save time:</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <source>WEEK</source>
+        <translation>WEEK</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>MONTH</translation>
+    </message>
+    <message>
+        <source>record time each day :</source>
+        <translation>record time each day :</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Day(s)</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>Week(s)</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>Month(s)</translation>
+    </message>
+    <message>
+        <source> Day(s)</source>
+        <translation> Day(s)</translation>
+    </message>
+    <message>
+        <source> Week(s)</source>
+        <translation> Week(s)</translation>
+    </message>
+    <message>
+        <source> Month(s)</source>
+        <translation> Month(s)</translation>
+    </message>
+    <message>
+        <source>Months(s)</source>
+        <translation>Months(s)</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+<context>
+    <name>DataDisplayPage</name>
+    <message>
+        <source>DataDisplayPage</source>
+        <translation>DataDisplayPage</translation>
+    </message>
+    <message>
+        <source>Video can be saved:</source>
+        <translation>Video can be saved:</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>By Day</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>Day(s)</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation>By Week</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>Week(s)</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>By Month</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>Month(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Clear all the channels?</source>
+        <translation>Clear all the channels?</translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Gpbs</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Mpbs</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>Kpbs</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>File (*.pdf )</source>
+        <translation>File (*.pdf )</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>Device Quantity</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>Frame Rate(fps)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>Recommended Bitrate(kbps)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>Space Given</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>Disk Space</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>Recording Time/day</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>Recording Time By Day</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>Recording Time By Week</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>Recording Time By Month</translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>Time Given</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Recording Time</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>Required Disk Space</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>Total device number</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>Total Band Width</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <source>DeviceEditor</source>
+        <translation>DeviceEditor</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Add Device</translation>
+    </message>
+    <message>
+        <source>Channel Name :</source>
+        <translation>Channel Name :</translation>
+    </message>
+    <message>
+        <source>Channel Counts :</source>
+        <translation>Channel Counts :</translation>
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation>Device Type :</translation>
+    </message>
+    <message>
+        <source>Encode Section :        </source>
+        <translation>Encode Section :        </translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>Fixed Rate</translation>
+    </message>
+    <message>
+        <source>VarRate</source>
+        <translation>VarRate</translation>
+    </message>
+    <message>
+        <source>Device Resolution :</source>
+        <translation>Device Resolution :</translation>
+    </message>
+    <message>
+        <source>Encoding Type :</source>
+        <translation>Encoding Type :</translation>
+    </message>
+    <message>
+        <source>Frame Rate :     </source>
+        <translation>Frame Rate :     </translation>
+    </message>
+    <message>
+        <source>Scene Complexity :</source>
+        <translation>Scene Complexity :</translation>
+    </message>
+    <message>
+        <source>View/Recording</source>
+        <translation>View/Recording</translation>
+    </message>
+    <message>
+        <source>Live view &amp; Recording</source>
+        <translation>Live view &amp; Recording</translation>
+    </message>
+    <message>
+        <source>Live view</source>
+        <translation>Live view</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Recommend Rate :</source>
+        <translation>Recommend Rate :</translation>
+    </message>
+    <message>
+        <source>+ Add</source>
+        <translation>+ Add</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
+        <translation>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
+        <translation>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
+        <translation>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</translation>
+    </message>
+    <message>
+        <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
+        <translation>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Counts :</source>
+        <translation>Counts :</translation>
+    </message>
+    <message>
+        <source>Bit Rate :</source>
+        <translation>Bit Rate :</translation>
+    </message>
+    <message>
+        <source>Resolution :</source>
+        <translation>Resolution :</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>Encode Type:</translation>
+    </message>
+    <message>
+        <source>Scence Name:</source>
+        <translation>Scence Name:</translation>
+    </message>
+    <message>
+        <source>Counts : %1</source>
+        <translation>Counts : %1</translation>
+    </message>
+    <message>
+        <source>Fixted Rate : %1 kbps</source>
+        <translation>Fixted Rate : %1 kbps</translation>
+    </message>
+    <message>
+        <source>Variable Rate : %1 kbps</source>
+        <translation>Variable Rate : %1 kbps</translation>
+    </message>
+    <message>
+        <source>Frame Rate : %1</source>
+        <translation>Frame Rate : %1</translation>
+    </message>
+    <message>
+        <source>Resolution : %1</source>
+        <translation>Resolution : %1</translation>
+    </message>
+    <message>
+        <source>Encode Type : %1</source>
+        <translation>Encode Type : %1</translation>
+    </message>
+    <message>
+        <source>Scene Type : %1</source>
+        <translation>Scene Type : %1</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
-        <translation type="unfinished"></translation>
+        <translation>KestrelMainPage</translation>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Exit the Kestrel software?</source>
+        <translation>Exit the Kestrel software?</translation>
+    </message>
+</context>
+<context>
+    <name>ScenceSelector</name>
+    <message>
+        <source>ScenceSelector</source>
+        <translation>ScenceSelector</translation>
+    </message>
+    <message>
+        <source>Scence:</source>
+        <translation>Scence:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Get Picture Failure</source>
+        <translation>Get Picture Failure</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDisplayPage</name>
+    <message>
+        <source>SizeDisplayPage</source>
+        <translation>SizeDisplayPage</translation>
+    </message>
+    <message>
+        <source>Calculate the required disk capacity :</source>
+        <translation>Calculate the required disk capacity :</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>sure</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Data</source>
+        <translation>Update Data</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>Import Templete</source>
+        <translation>Import Templete</translation>
+    </message>
+    <message>
+        <source>Tip: Need to Restart</source>
+        <translation>Tip: Need to Restart</translation>
+    </message>
+    <message>
+        <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</source>
+        <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.265,720P,1204,D:\secne\hospital1.png
+</source>
+        <translation>Hospital,H.265,720P,1204,D:\secne\hospital1.png
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.264,1080P,2048,D:\secne\hospital2.png
+</source>
+        <translation>Hospital,H.264,1080P,2048,D:\secne\hospital2.png
+</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Export Success.</source>
+        <translation>Export Success.</translation>
+    </message>
+    <message>
+        <source>Export Failure.</source>
+        <translation>Export Failure.</translation>
+    </message>
+    <message>
+        <source>Import Success, Restart Software to Work.</source>
+        <translation>Import Success, Restart Software to Work.</translation>
+    </message>
+    <message>
+        <source>Import Failure.</source>
+        <translation>Import Failure.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeTool</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeToolClass</name>
+    <message>
+        <source>UpgradeTool</source>
+        <translation>UpgradeTool</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>New version found</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>No Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListBorder</name>
+    <message>
+        <source>WidgetDeviceListBorder</source>
+        <translation>WidgetDeviceListBorder</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>
     <message>
         <source>Kestrel is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel is already running.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::CDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source> v2.0.0.3</source>
+        <translation> v2.0.0.3</translation>
     </message>
 </context>
 <context>
     <name>aptui::Switch</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
 </context>
 </TS>

@@ -2,18 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutClass</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>v4.0.0.50build</source>
+        <translation>v4.0.0.50build</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>Лицензии ПО</translation>
+    </message>
+    <message>
+        <source>No user manual found.</source>
+        <translation>Руководство пользователя не найдено.</translation>
+    </message>
+    <message>
+        <source>Open Open Source Software Licenses file failed.</source>
+        <translation>Не удалось открыть лицензии открытого ПО.</translation>
+    </message>
+</context>
+<context>
+    <name>BandWidthPage</name>
+    <message>
+        <source>BandWidthPage</source>
+        <translation>BandWidthPage</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Количество устройств (шт.)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Channel Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Количество каналов (шт.)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Channel Counts</source>
+        <translation>Число каналов</translation>
+    </message>
+    <message>
+        <source>IPC Counts</source>
+        <translation>Число IPC</translation>
+    </message>
+    <message>
+        <source>DVR Counts</source>
+        <translation>Число DVR</translation>
+    </message>
+    <message>
+        <source>Total Band Width(%1)</source>
+        <translation>Пропускная способность (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseDialog</translation>
     </message>
     <message>
         <source>null content</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет содержимого</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Подтвердить</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -21,43 +90,641 @@
     </message>
 </context>
 <context>
+    <name>CapacityCalculation</name>
+    <message>
+        <source>CapacityCalculation</source>
+        <translation>CapacityCalculation</translation>
+    </message>
+    <message>
+        <source>Capacity Calculation :</source>
+        <translation>Расчёт ёмкости:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>DataCalculatorPage</name>
+    <message>
+        <source>DataCalculatorPage</source>
+        <translation>DataCalculatorPage</translation>
+    </message>
+    <message>
+        <source>CalTime</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>CalDisk</source>
+        <translation>Ёмкость</translation>
+    </message>
+    <message>
+        <source>CalBandWith</source>
+        <translation>Трафик</translation>
+    </message>
+    <message>
+        <source>set disk size : </source>
+        <translation>Ёмкость диска:</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>record time :</source>
+        <translation>Запись в сутки:</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>set save time:</source>
+        <translation>Срок хранения:</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>WEEK</source>
+        <translation>Недели</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>record time each day :</source>
+        <translation>Запись в сутки:</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>нед.</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>мес.</translation>
+    </message>
+    <message>
+        <source> Day(s)</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source> Week(s)</source>
+        <translation> нед.</translation>
+    </message>
+    <message>
+        <source> Month(s)</source>
+        <translation> мес.</translation>
+    </message>
+    <message>
+        <source>Months(s)</source>
+        <translation>мес.</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+<context>
+    <name>DataDisplayPage</name>
+    <message>
+        <source>DataDisplayPage</source>
+        <translation>DataDisplayPage</translation>
+    </message>
+    <message>
+        <source>Video can be saved:</source>
+        <translation>Видео хранится:</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>В днях</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;дн.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>дн.</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation>В неделях</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;нед.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>нед.</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>В месяцах</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;мес.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>мес.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear all the channels?</source>
+        <translation>Удалить все каналы?</translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Гбит/с</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>File (*.pdf )</source>
+        <translation>Файл PDF (*.pdf )</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Сохранено.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>Частота кадров (к/с)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>Рекомендуемый битрейт (kbps)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>Заданная ёмкость диска</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>Ёмкость диска</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>Запись в сутки</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>Время записи (дни)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>Время записи (недели)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>Время записи (месяцы)</translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>Заданный срок хранения</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>Требуемая ёмкость диска</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>Всего устройств</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>Общая пропускная способность</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <source>DeviceEditor</source>
+        <translation>DeviceEditor</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Channel Name :</source>
+        <translation>Имя канала:</translation>
+    </message>
+    <message>
+        <source>Channel Counts :</source>
+        <translation>Число каналов:</translation>
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation>Тип устройства:</translation>
+    </message>
+    <message>
+        <source>Encode Section :        </source>
+        <translation>Режим битрейта:</translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>Постоянный</translation>
+    </message>
+    <message>
+        <source>VarRate</source>
+        <translation>Переменный</translation>
+    </message>
+    <message>
+        <source>Device Resolution :</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Encoding Type :</source>
+        <translation>Кодек:</translation>
+    </message>
+    <message>
+        <source>Frame Rate :     </source>
+        <translation>Частота кадров:</translation>
+    </message>
+    <message>
+        <source>Scene Complexity :</source>
+        <translation>Сложность сцены:</translation>
+    </message>
+    <message>
+        <source>View/Recording</source>
+        <translation>Просмотр/запись</translation>
+    </message>
+    <message>
+        <source>Live view &amp; Recording</source>
+        <translation>Просмотр и запись</translation>
+    </message>
+    <message>
+        <source>Live view</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Recommend Rate :</source>
+        <translation>Рек. битрейт:</translation>
+    </message>
+    <message>
+        <source>+ Add</source>
+        <translation>+ Добавить</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
+        <translation>Низкая: мало деталей и движения, например лестница, склад, переговорная.</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
+        <translation>Средняя: умеренно деталей и движения, например приёмная, школьная парковка.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокая</translation>
+    </message>
+    <message>
+        <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
+        <translation>Высокая: много деталей и движения или слабое освещение, например вокзал, перекрёсток, площадь.</translation>
+    </message>
+    <message>
+        <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
+        <translation>Примечание: в очень сложных сценах с большим количеством деталей и движения битрейт может быть намного выше рекомендуемого.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoManager</name>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Counts :</source>
+        <translation>Кол-во:</translation>
+    </message>
+    <message>
+        <source>Bit Rate :</source>
+        <translation>Битрейт:</translation>
+    </message>
+    <message>
+        <source>Resolution :</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>Кодек:</translation>
+    </message>
+    <message>
+        <source>Scence Name:</source>
+        <translation>Сцена:</translation>
+    </message>
+    <message>
+        <source>Counts : %1</source>
+        <translation>Кол-во: %1</translation>
+    </message>
+    <message>
+        <source>Fixted Rate : %1 kbps</source>
+        <translation>Постоянный: %1 kbps</translation>
+    </message>
+    <message>
+        <source>Variable Rate : %1 kbps</source>
+        <translation>Переменный: %1 kbps</translation>
+    </message>
+    <message>
+        <source>Frame Rate : %1</source>
+        <translation>Кадр/с: %1</translation>
+    </message>
+    <message>
+        <source>Resolution : %1</source>
+        <translation>Разрешение: %1</translation>
+    </message>
+    <message>
+        <source>Encode Type : %1</source>
+        <translation>Кодек: %1</translation>
+    </message>
+    <message>
+        <source>Scene Type : %1</source>
+        <translation>Сцена: %1</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
-        <translation>Подсказка</translation>
+        <translation>Сообщение</translation>
     </message>
 </context>
 <context>
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
-        <translation type="unfinished"></translation>
+        <translation>KestrelMainPage</translation>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Exit the Kestrel software?</source>
+        <translation>Выйти из Kestrel?</translation>
+    </message>
+</context>
+<context>
+    <name>ScenceSelector</name>
+    <message>
+        <source>ScenceSelector</source>
+        <translation>ScenceSelector</translation>
+    </message>
+    <message>
+        <source>Scence:</source>
+        <translation>Сцена:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Нет изображения&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Get Picture Failure</source>
+        <translation>Нет изображения</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDisplayPage</name>
+    <message>
+        <source>SizeDisplayPage</source>
+        <translation>SizeDisplayPage</translation>
+    </message>
+    <message>
+        <source>Calculate the required disk capacity :</source>
+        <translation>Требуемая ёмкость диска:</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены?</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Data</source>
+        <translation>Обновление данных</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Import Templete</source>
+        <translation>Импорт шаблона</translation>
+    </message>
+    <message>
+        <source>Tip: Need to Restart</source>
+        <translation>Требуется перезапуск программы</translation>
+    </message>
+    <message>
+        <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</source>
+        <translation>Сцена,Кодек,Разрешение,Рекомендуемый битрейт (kbps),Путь к изображению
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.265,720P,1204,D:\secne\hospital1.png
+</source>
+        <translation>Больница,H.265,720P,1204,D:\secne\hospital1.png
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.264,1080P,2048,D:\secne\hospital2.png
+</source>
+        <translation>Больница,H.264,1080P,2048,D:\secne\hospital2.png
+</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Export Success.</source>
+        <translation>Экспорт выполнен.</translation>
+    </message>
+    <message>
+        <source>Export Failure.</source>
+        <translation>Ошибка экспорта.</translation>
+    </message>
+    <message>
+        <source>Import Success, Restart Software to Work.</source>
+        <translation>Импорт выполнен. Перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>Import Failure.</source>
+        <translation>Ошибка импорта.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeTool</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeToolClass</name>
+    <message>
+        <source>UpgradeTool</source>
+        <translation>UpgradeTool</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>Найдена новая версия</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Больше не напоминать</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListBorder</name>
+    <message>
+        <source>WidgetDeviceListBorder</source>
+        <translation>WidgetDeviceListBorder</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;Нет устройств. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Добавьте устройство!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -72,14 +739,25 @@
     </message>
 </context>
 <context>
+    <name>aptui::CDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source> v2.0.0.3</source>
+        <translation> v2.0.0.3</translation>
+    </message>
+</context>
+<context>
     <name>aptui::Switch</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
 </context>
 </TS>

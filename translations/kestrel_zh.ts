@@ -2,14 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutClass</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Kestrel</source>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>v4.0.0.50build</source>
+        <translation>v4.0.0.50build</translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <translation>使用帮助</translation>
+    </message>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>开源软件许可</translation>
+    </message>
+    <message>
+        <source>No user manual found.</source>
+        <translation>未找到用户手册。</translation>
+    </message>
+    <message>
+        <source>Open Open Source Software Licenses file failed.</source>
+        <translation>无法打开开源软件许可文件。</translation>
+    </message>
+</context>
+<context>
+    <name>BandWidthPage</name>
+    <message>
+        <source>BandWidthPage</source>
+        <translation>BandWidthPage</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;设备数量(台)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Channel Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:72px; font-weight:600; color:#5e6fec;&quot;&gt;80&lt;/span&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; color:#dedede;&quot;&gt;----&lt;/span&gt;&lt;br/&gt;&lt;br/&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;通道数量(路)&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Channel Counts</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>IPC Counts</source>
+        <translation>IPC 数量</translation>
+    </message>
+    <message>
+        <source>DVR Counts</source>
+        <translation>DVR 数量</translation>
+    </message>
+    <message>
+        <source>Total Band Width(%1)</source>
+        <translation>总带宽(%1)</translation>
+    </message>
+</context>
+<context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseDialog</translation>
     </message>
     <message>
         <source>null content</source>
-        <translation type="unfinished"></translation>
+        <translation>无内容</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -21,14 +90,472 @@
     </message>
 </context>
 <context>
+    <name>CapacityCalculation</name>
+    <message>
+        <source>CapacityCalculation</source>
+        <translation>CapacityCalculation</translation>
+    </message>
+    <message>
+        <source>Capacity Calculation :</source>
+        <translation>容量计算：</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>DataCalculatorPage</name>
+    <message>
+        <source>DataCalculatorPage</source>
+        <translation>DataCalculatorPage</translation>
+    </message>
+    <message>
+        <source>CalTime</source>
+        <translation>录像时长</translation>
+    </message>
+    <message>
+        <source>CalDisk</source>
+        <translation>硬盘容量</translation>
+    </message>
+    <message>
+        <source>CalBandWith</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>set disk size : </source>
+        <translation>硬盘容量：</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>record time :</source>
+        <translation>每天录像：</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>set save time:</source>
+        <translation>保存时间：</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>WEEK</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>record time each day :</source>
+        <translation>每天录像：</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source> Day(s)</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source> Week(s)</source>
+        <translation> 周</translation>
+    </message>
+    <message>
+        <source> Month(s)</source>
+        <translation> 个月</translation>
+    </message>
+    <message>
+        <source>Months(s)</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+</context>
+<context>
+    <name>DataDisplayPage</name>
+    <message>
+        <source>DataDisplayPage</source>
+        <translation>DataDisplayPage</translation>
+    </message>
+    <message>
+        <source>Video can be saved:</source>
+        <translation>录像可保存：</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Day(s)</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>By Week</source>
+        <translation>按周</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Week(s)</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;个月&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Month(s)</source>
+        <translation>个月</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Clear all the channels?</source>
+        <translation>确定清空所有通道吗？</translation>
+    </message>
+    <message>
+        <source>Gpbs</source>
+        <translation>Gbps</translation>
+    </message>
+    <message>
+        <source>Mpbs</source>
+        <translation>Mbps</translation>
+    </message>
+    <message>
+        <source>Kpbs</source>
+        <translation>Kbps</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>File (*.pdf )</source>
+        <translation>PDF 文件 (*.pdf )</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>已保存。</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>保存失败。</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Quantity</source>
+        <translation>设备数量</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Frame Rate(fps)</source>
+        <translation>帧率(fps)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Recommended Bitrate(kbps)</source>
+        <translation>推荐码率(kbps)</translation>
+    </message>
+    <message>
+        <source>Space Given</source>
+        <translation>已知硬盘容量</translation>
+    </message>
+    <message>
+        <source>Disk Space</source>
+        <translation>硬盘容量</translation>
+    </message>
+    <message>
+        <source>Recording Time/day</source>
+        <translation>每天录像时长</translation>
+    </message>
+    <message>
+        <source>Recording Time By Day</source>
+        <translation>录像时长(按天)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Week</source>
+        <translation>录像时长(按周)</translation>
+    </message>
+    <message>
+        <source>Recording Time By Month</source>
+        <translation>录像时长(按月)</translation>
+    </message>
+    <message>
+        <source>Time Given</source>
+        <translation>已知保存时间</translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation>录像保存时间</translation>
+    </message>
+    <message>
+        <source>Required Disk Space</source>
+        <translation>所需硬盘容量</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Total device number</source>
+        <translation>设备总数</translation>
+    </message>
+    <message>
+        <source>Total Band Width</source>
+        <translation>总带宽</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <source>DeviceEditor</source>
+        <translation>DeviceEditor</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Channel Name :</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>Channel Counts :</source>
+        <translation>通道数量：</translation>
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>Encode Section :        </source>
+        <translation>码率类型：</translation>
+    </message>
+    <message>
+        <source>Fixed Rate</source>
+        <translation>定码率</translation>
+    </message>
+    <message>
+        <source>VarRate</source>
+        <translation>变码率</translation>
+    </message>
+    <message>
+        <source>Device Resolution :</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Encoding Type :</source>
+        <translation>编码类型：</translation>
+    </message>
+    <message>
+        <source>Frame Rate :     </source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Scene Complexity :</source>
+        <translation>场景复杂度：</translation>
+    </message>
+    <message>
+        <source>View/Recording</source>
+        <translation>预览/录像</translation>
+    </message>
+    <message>
+        <source>Live view &amp; Recording</source>
+        <translation>预览和录像</translation>
+    </message>
+    <message>
+        <source>Live view</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Recommend Rate :</source>
+        <translation>推荐码率：</translation>
+    </message>
+    <message>
+        <source>+ Add</source>
+        <translation>+ 添加</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
+        <translation>低：细节少、运动少的场景，如楼梯间、仓库、会议室。</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
+        <translation>中：细节和运动适中的场景，如前台、校园停车场。</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
+        <translation>高：细节多、运动多或光线暗的场景，如车站、路口、广场。</translation>
+    </message>
+    <message>
+        <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
+        <translation>注意：对于细节和运动极多的复杂场景，实际码率可能远高于推荐值。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoManager</name>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Counts :</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>Bit Rate :</source>
+        <translation>码率：</translation>
+    </message>
+    <message>
+        <source>Resolution :</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>Encode Type:</source>
+        <translation>编码：</translation>
+    </message>
+    <message>
+        <source>Scence Name:</source>
+        <translation>场景：</translation>
+    </message>
+    <message>
+        <source>Counts : %1</source>
+        <translation>数量：%1</translation>
+    </message>
+    <message>
+        <source>Fixted Rate : %1 kbps</source>
+        <translation>定码率：%1 kbps</translation>
+    </message>
+    <message>
+        <source>Variable Rate : %1 kbps</source>
+        <translation>变码率：%1 kbps</translation>
+    </message>
+    <message>
+        <source>Frame Rate : %1</source>
+        <translation>帧率：%1</translation>
+    </message>
+    <message>
+        <source>Resolution : %1</source>
+        <translation>分辨率：%1</translation>
+    </message>
+    <message>
+        <source>Encode Type : %1</source>
+        <translation>编码：%1</translation>
+    </message>
+    <message>
+        <source>Scene Type : %1</source>
+        <translation>场景：%1</translation>
     </message>
 </context>
 <context>
@@ -42,22 +569,162 @@
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
-        <translation type="unfinished"></translation>
+        <translation>KestrelMainPage</translation>
     </message>
     <message>
         <source>Kestrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Exit the Kestrel software?</source>
+        <translation>确定退出 Kestrel 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ScenceSelector</name>
+    <message>
+        <source>ScenceSelector</source>
+        <translation>ScenceSelector</translation>
+    </message>
+    <message>
+        <source>Scence:</source>
+        <translation>场景：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Get Picture Failure</source>
+        <translation>获取图片失败</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDisplayPage</name>
+    <message>
+        <source>SizeDisplayPage</source>
+        <translation>SizeDisplayPage</translation>
+    </message>
+    <message>
+        <source>Calculate the required disk capacity :</source>
+        <translation>所需硬盘容量：</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update Data</source>
+        <translation>更新数据</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>Import Templete</source>
+        <translation>导入模板</translation>
+    </message>
+    <message>
+        <source>Tip: Need to Restart</source>
+        <translation>提示：需要重启软件</translation>
+    </message>
+    <message>
+        <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</source>
+        <translation>场景,编码,分辨率,推荐码率(kbps),图片路径
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.265,720P,1204,D:\secne\hospital1.png
+</source>
+        <translation>医院,H.265,720P,1204,D:\secne\hospital1.png
+</translation>
+    </message>
+    <message>
+        <source>Hospital,H.264,1080P,2048,D:\secne\hospital2.png
+</source>
+        <translation>医院,H.264,1080P,2048,D:\secne\hospital2.png
+</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Export Success.</source>
+        <translation>导出成功。</translation>
+    </message>
+    <message>
+        <source>Export Failure.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>Import Success, Restart Software to Work.</source>
+        <translation>导入成功，重启软件后生效。</translation>
+    </message>
+    <message>
+        <source>Import Failure.</source>
+        <translation>导入失败。</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeTool</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeToolClass</name>
+    <message>
+        <source>UpgradeTool</source>
+        <translation>UpgradeTool</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>不再提示</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListBorder</name>
+    <message>
+        <source>WidgetDeviceListBorder</source>
+        <translation>WidgetDeviceListBorder</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;暂无设备，&lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;请添加设备！&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -72,14 +739,25 @@
     </message>
 </context>
 <context>
+    <name>aptui::CDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source> v2.0.0.3</source>
+        <translation> v2.0.0.3</translation>
+    </message>
+</context>
+<context>
     <name>aptui::Switch</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
 </context>
 </TS>
