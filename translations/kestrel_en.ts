@@ -583,6 +583,10 @@
         <source>Exit the Kestrel software?</source>
         <translation>Exit the Kestrel software?</translation>
     </message>
+    <message>
+        <source>Currently the latest version.</source>
+        <translation>Currently the latest version.</translation>
+    </message>
 </context>
 <context>
     <name>ScenceSelector</name>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Check Update</source>
-        <translation>Обновления</translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>v4.0.0.50build</source>
@@ -535,11 +535,11 @@
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Постоянный: %1 kbps</translation>
+        <translation>Пост.: %1 kbps</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Переменный: %1 kbps</translation>
+        <translation>Перем.: %1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -582,6 +582,10 @@
     <message>
         <source>Exit the Kestrel software?</source>
         <translation>Выйти из Kestrel?</translation>
+    </message>
+    <message>
+        <source>Currently the latest version.</source>
+        <translation>Установлена последняя версия.</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@
         <source>Exit the Kestrel software?</source>
         <translation>确定退出 Kestrel 吗？</translation>
     </message>
+    <message>
+        <source>Currently the latest version.</source>
+        <translation>当前已是最新版本。</translation>
+    </message>
 </context>
 <context>
     <name>ScenceSelector</name>

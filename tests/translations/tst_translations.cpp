@@ -1,0 +1,476 @@
+#include "app/lanaguagemanager.h"
+#include "app/startup.h"
+#include "mainwindow/aboutdialog.h"
+#include "mainwindow/kestrelmainpage.h"
+#include "testdatadir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace
+{
+
+const QString kSourceDir = QStringLiteral(KESTREL_SOURCE_DIR);
+
+// The folders lupdate reads for each translation file, as the build's update_translations does:
+// the sources of the library the texts belong to (the program entry is not part of it).
+const QStringList kProgramFolders = {"app",        "catalogue", "devices", "calc",
+                                     "mainwindow", "aptui",     "forms"};
+const QStringList kToolkitFolders = {"toolkit"};
+const QString kProgramEntry = QStringLiteral("app/main.cpp");
+
+QStringList sourceFiles(const QStringList& folders)
+{
+    QStringList files;
+    for (const QString& folder : folders) {
+        const QDir dir(kSourceDir + QLatin1Char('/') + folder);
+        for (const QString& name :
+             dir.entryList({"*.cpp", "*.h", "*.ui"}, QDir::Files, QDir::Name)) {
+            if (folder + QLatin1Char('/') + name != kProgramEntry)
+                files << dir.filePath(name);
+        }
+    }
+    return files;
+}
+
+// Every message of a .ts file that has no finished, non-empty translation, as
+// "context: source" lines.
+QStringList untranslatedMessages(const QString& tsFile)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + tsFile};
+    QStringList found;
+    QString context;
+    QString source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            if (unfinished || translation.isEmpty())
+                found << context + QStringLiteral(": ") + source;
+        }
+    }
+    if (xml.hasError())
+        found << tsFile + QStringLiteral(": ") + xml.errorString();
+    return found;
+}
+
+QString plainText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// The text a widget shows, if it is one that shows a text.
+std::optional<QString> shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return plainText(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+        return box->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return std::nullopt;
+}
+
+// Latin words an installer reads as they are in every language.
+bool isKeptAsItIs(const QString& word)
+{
+    static const QStringList kept = {"Kestrel", "IPC",  "DVR",  "PAL",   "NTSC", "kbps",
+                                     "Kbps",    "Mbps", "Gbps", "TB",    "GB",   "MB",
+                                     "fps",     "H",    "V",    "Brisk", "Iriza"};
+    return kept.contains(word);
+}
+
+QStringList englishWords(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]+\\b"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        if (!isKeptAsItIs(match.captured()))
+            words << match.captured();
+    }
+    return words;
+}
+
+// Characters of the text that no font reachable from this font can draw: they would show as
+// boxes.
+QString missingGlyphs(const QString& text, const QFont& font)
+{
+    QString missing;
+    for (const uint codePoint : text.toUcs4()) {
+        const char32_t ucs4 = codePoint;
+        const QString character = QString::fromUcs4(&ucs4, 1);
+        if (character.trimmed().isEmpty() || missing.contains(character))
+            continue;
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0u))
+                missing += character;
+        }
+    }
+    return missing;
+}
+
+// Whether a one-line text is drawn whole in its widget. Word-wrapped labels and widgets without
+// a text of their own count as fitting.
+bool textFits(const QWidget* widget, const QString& text)
+{
+    const int needed = widget->fontMetrics().horizontalAdvance(text);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+            return true;
+        return needed <= label->contentsRect().width() - 2 * label->margin();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (!button || text.isEmpty())
+        return true;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (!qobject_cast<const QPushButton*>(button))
+        return true;
+    int available = button->style()->subElementRect(contents, &option, button).width();
+    // The skin gives push buttons their icons through the style sheet, which icon() does not
+    // report: leave room for one.
+    if (!option.icon.isNull() || qobject_cast<const QPushButton*>(button))
+        available -= option.iconSize.width() + 4;
+    return needed <= available;
+}
+
+struct ShownWidget {
+    QString name; // class and object name
+    QString text;
+    bool fits;
+    QString missingGlyphs;
+};
+using Page = QList<ShownWidget>;
+using Tour = QList<QPair<QString, Page>>;
+
+void collect(QWidget* top, Page& page)
+{
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(top))
+            continue;
+        const std::optional<QString> text = shownText(widget);
+        if (text && !text->trimmed().isEmpty())
+            page.append({QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                             widget->objectName(),
+                         *text, textFits(widget, *text), missingGlyphs(*text, widget->font())});
+    }
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+bool writeSetup(const TestDataDir& data, int versionType)
+{
+    return data.writeFile(QStringLiteral("Setup.xml"),
+                          "<Setup><Translator><Value>0</Value></Translator><VersionType><Value>" +
+                              QByteArray::number(versionType) + "</Value></VersionType></Setup>");
+}
+
+// Shows the main window at the size it starts with on a full-HD screen and visits its pages:
+// the empty plan, two channel groups with the bandwidth, the time and the disk calculation; then
+// the about panel with both of its buttons.
+Tour tourMainWindow(const TestDataDir& data)
+{
+    Tour tour;
+    const auto visit = [&tour](const char* name, QWidget* top) {
+        settle();
+        Page page;
+        collect(top, page);
+        tour.append({QString::fromLatin1(name), page});
+    };
+
+    KestrelMainPage window;
+    window.initConnections();
+    window.resize(1417, 768);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return tour;
+    visit("empty plan", &window);
+    auto* add = window.findChild<QAbstractButton*>(QStringLiteral("m_btnAddDevice"));
+    add->click();
+    add->click();
+    visit("bandwidth", &window);
+    window.findChild<QAbstractButton*>(QStringLiteral("calTimeBtn"))->click();
+    visit("recording time", &window);
+    window.findChild<QAbstractButton*>(QStringLiteral("calDiskBtn"))->click();
+    visit("disk capacity", &window);
+
+    // Version type 0 offers the update check; the window above was built without it, so that
+    // showing it scheduled no check.
+    if (!writeSetup(data, 0))
+        return tour;
+    AboutDialog about;
+    writeSetup(data, 1);
+    QWidget* panel = about.defaultWidget();
+    panel->show();
+    if (QTest::qWaitForWindowExposed(panel))
+        visit("about panel", panel);
+    return tour;
+}
+
+QString labelText(const QObject* window, const char* name)
+{
+    const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label ? plainText(label->text()) : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QString buttonText(const QObject* window, const char* name)
+{
+    const auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
+    return button ? button->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+
+private slots:
+    // The program as it starts: shipped data, its skin, style and fonts, its translations.
+    // VersionType 1 keeps the update check from being scheduled when the window is shown.
+    void initTestCase()
+    {
+        m_data = std::make_unique<TestDataDir>();
+        QVERIFY(m_data->copyShippedData());
+        QVERIFY(writeSetup(*m_data, 1));
+        const QDir built(QStringLiteral(KESTREL_PROGRAM_DIR "/translations"));
+        const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("kestrel_zh.qm")));
+        QVERIFY(files.contains(QStringLiteral("kestrel_ru.qm")));
+        for (const QString& file : files) {
+            QFile in(built.filePath(file));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(m_data->writeFile(QStringLiteral("translations/") + file, in.readAll()));
+        }
+        QVERIFY(QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
+                            m_data->filePath(QStringLiteral("plugins"))));
+        QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
+        apt::setDefaultFont();
+        apt::loadSkin();
+        apt::loadStyle();
+    }
+
+    void cleanupTestCase() { m_data.reset(); }
+
+    // Runs lupdate over the current sources into copies of the translation files: a text that
+    // is new or changed comes out unfinished, and is listed.
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("tsFile");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("Chinese") << "kestrel_zh.ts" << kProgramFolders;
+        QTest::newRow("Russian") << "kestrel_ru.ts" << kProgramFolders;
+        QTest::newRow("English") << "kestrel_en.ts" << kProgramFolders;
+        QTest::newRow("toolkit Chinese") << "TesselGUIToolkit_zh.ts" << kToolkitFolders;
+    }
+
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, tsFile);
+        QFETCH(QStringList, folders);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString copy = work.filePath(tsFile);
+        QVERIFY(QFile::copy(kSourceDir + QStringLiteral("/translations/") + tsFile, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(KESTREL_LUPDATE),
+                      QStringList{"-silent", "-no-obsolete", "-locations", "none", "-I", kSourceDir,
+                                  "-I", kSourceDir + QStringLiteral("/toolkit")} +
+                          sourceFiles(folders) + QStringList{"-ts", copy});
+        QVERIFY2(lupdate.waitForFinished(60000), "lupdate did not finish");
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+        const QStringList untranslated = untranslatedMessages(copy);
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("%1 has %2 untranslated text(s); run the "
+                                           "update_translations target and translate:\n  %3")
+                                .arg(tsFile)
+                                .arg(untranslated.size())
+                                .arg(untranslated.join(QStringLiteral("\n  ")))));
+    }
+
+    // A few texts of every page, read from the widgets: the .qm files ship, and their contexts
+    // are the ones the code translates in.
+    void mainWindowShowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");
+        // Editor title, add button, placeholder; panel title, export; three mode buttons;
+        // bandwidth caption with its unit; card fields; time and disk captions; complexity.
+        QTest::newRow("Chinese") << 1
+                                 << QStringList{
+                                        "添加设备",     "+ 添加",         "暂无设备，请添加设备！",
+                                        "容量计算：",   "导出",           "录像时长",
+                                        "硬盘容量",     "带宽",           "总带宽(Mbps)",
+                                        "数量：1",      "定码率： kbps",  "帧率：30",
+                                        "录像可保存：", "所需硬盘容量：", "中"};
+        QTest::newRow("Russian") << 8
+                                 << QStringList{"Добавить устройство",
+                                                "+ Добавить",
+                                                "Нет устройств. Добавьте устройство!",
+                                                "Расчёт ёмкости:",
+                                                "Экспорт",
+                                                "Время",
+                                                "Ёмкость",
+                                                "Трафик",
+                                                "Пропускная способность (Мбит/с)",
+                                                "Кол-во: 1",
+                                                "Пост.:  kbps",
+                                                "Кадр/с: 30",
+                                                "Видео хранится:",
+                                                "Требуемая ёмкость диска:",
+                                                "Средняя"};
+    }
+
+    void mainWindowShowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        apt::LanaguageManager manager(language);
+        KestrelMainPage window;
+        window.initConnections();
+        const QString placeholder = labelText(&window, "m_labeNullTip");
+        auto* add = window.findChild<QAbstractButton*>(QStringLiteral("m_btnAddDevice"));
+        add->click();
+        add->click();
+        // Each group of 1 channel at the NTSC default; two of them exceed 1024 kbps.
+        const QStringList shown = {
+            labelText(&window, "m_label_AddDevice"), buttonText(&window, "m_btnAddDevice"),
+            placeholder, labelText(&window, "m_labelCapacityCalculationTitle"),
+            buttonText(&window, "exportBtn"), buttonText(&window, "calTimeBtn"),
+            buttonText(&window, "calDiskBtn"), buttonText(&window, "calBandWithBtn"),
+            labelText(&window, "bandWidthLabel").section(QLatin1Char('\n'), -1),
+            labelText(&window, "m_labelDeviceCounts"),
+            // The figure is the catalogue's.
+            labelText(&window, "m_labelDeviceBitRate").remove(QRegularExpression("\\d")),
+            labelText(&window, "m_labelDeviceResolution"),
+            labelText(&window, "m_labelDiskplayTimeNeed"),
+            labelText(&window, "m_labelDisplaySizeTitle"),
+            window.findChild<QComboBox*>(QStringLiteral("m_comboxSceneComplexity"))->currentText()};
+        QCOMPARE(shown, expected);
+    }
+
+    // Every text the window shows on any page is in the language, and every character of it
+    // has a glyph in the fonts the interface ends up with.
+    void noTextIsLeftUntranslatedOrWithoutGlyphs_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("Russian") << 8;
+    }
+
+    void noTextIsLeftUntranslatedOrWithoutGlyphs()
+    {
+        QFETCH(int, language);
+        // A code point no font has: the glyph test must see it.
+        QVERIFY(!missingGlyphs(QStringLiteral("a\u0378"), QApplication::font()).isEmpty());
+
+        apt::LanaguageManager manager(language);
+        const Tour tour = tourMainWindow(*m_data);
+        QCOMPARE(tour.size(), 5);
+        QStringList faults;
+        for (const auto& [pageName, page] : tour) {
+            QVERIFY(!page.isEmpty());
+            for (const ShownWidget& shown : page) {
+                const QStringList words = englishWords(shown.text);
+                if (!words.isEmpty())
+                    faults << QStringLiteral("%1, %2: \"%3\" is English")
+                                  .arg(pageName, shown.name, words.join(QLatin1Char(' ')));
+                if (!shown.missingGlyphs.isEmpty())
+                    faults << QStringLiteral("%1, %2: no glyph for \"%3\"")
+                                  .arg(pageName, shown.name, shown.missingGlyphs);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A translation must not be cut off where the English text is drawn whole.
+    void translatedTextsFitWhereEnglishFits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 1;
+        QTest::newRow("Russian") << 8;
+    }
+
+    void translatedTextsFitWhereEnglishFits()
+    {
+        QFETCH(int, language);
+        const Tour english = tourMainWindow(*m_data);
+        Tour translated;
+        {
+            apt::LanaguageManager manager(language);
+            translated = tourMainWindow(*m_data);
+        }
+        QCOMPARE(translated.size(), english.size());
+        QStringList cut;
+        for (qsizetype p = 0; p < english.size(); ++p) {
+            const Page& before = english.at(p).second;
+            const Page& after = translated.at(p).second;
+            QCOMPARE(after.size(), before.size());
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                QCOMPARE(after.at(i).name, before.at(i).name);
+                if (before.at(i).fits && !after.at(i).fits)
+                    cut << QStringLiteral("%1, %2: \"%3\" (English \"%4\" fits)")
+                               .arg(english.at(p).first, after.at(i).name, after.at(i).text,
+                                    before.at(i).text);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
