@@ -168,15 +168,15 @@
     </message>
     <message>
         <source>Day(s)</source>
-        <translation>дн.</translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>нед.</translation>
+        <translation> нед.</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>мес.</translation>
+        <translation> мес.</translation>
     </message>
     <message>
         <source> Day(s)</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Months(s)</source>
-        <translation>мес.</translation>
+        <translation> мес.</translation>
     </message>
     <message>
         <source> TB</source>

@@ -168,15 +168,15 @@
     </message>
     <message>
         <source>Day(s)</source>
-        <translation>天</translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>周</translation>
+        <translation> 周</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>个月</translation>
+        <translation> 个月</translation>
     </message>
     <message>
         <source> Day(s)</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Months(s)</source>
-        <translation>个月</translation>
+        <translation> 个月</translation>
     </message>
     <message>
         <source> TB</source>

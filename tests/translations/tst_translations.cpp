@@ -1,5 +1,6 @@
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
+#include "calc/reportwriter.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "testdatadir.h"
@@ -435,6 +436,33 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The report's captions follow the interface, its hours included.
+    void reportIsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Chinese") << 1 << QStringList{"设备",   "推荐码率(kbps)", "已知硬盘容量",
+                                                     "24小时", "已知保存时间",   "总带宽"};
+        QTest::newRow("Russian") << 8 << QStringList{"Устройства",
+                                                     "Рекомендуемый битрейт (kbps)",
+                                                     "Заданная ёмкость диска",
+                                                     "24 ч",
+                                                     "Заданный срок хранения",
+                                                     "Общая пропускная способность"};
+    }
+
+    void reportIsInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, expected);
+        apt::LanaguageManager manager(language);
+        Result result;
+        result.iDiskRecordHours = 24;
+        const QString report = plainText(ReportWriter::sections({}, result).join(QString()));
+        for (const QString& text : expected)
+            QVERIFY2(report.contains(text), qPrintable(text));
     }
 
     // A translation must not be cut off where the English text is drawn whole.
