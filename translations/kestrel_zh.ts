@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>CalDisk</source>
-        <translation>硬盘容量</translation>
+        <translation>所需容量</translation>
     </message>
     <message>
         <source>CalBandWith</source>
