@@ -51,13 +51,7 @@ bool openDocument(const QStringList& names)
 AboutDialog::AboutDialog(QObject* parent) : aptui::CDlgAbout(parent)
 {
     setName(tr("Kestrel"));
-    XmlNode setup;
-    setup.load(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
-    const int versionType = setup.child(QStringLiteral("VersionType"))
-                                .child(QStringLiteral("Value"))
-                                .text()
-                                .toInt(nullptr, 10);
-    if (versionType != 0) {
+    if (versionType() != 0) {
         setBtn2Visible(false);
     } else {
         setBtn2Text(tr("Check Update"));
@@ -70,6 +64,17 @@ AboutDialog::AboutDialog(QObject* parent) : aptui::CDlgAbout(parent)
 
     connect(this, &CDlgAbout::siganlBtn1Clicked, this, &AboutDialog::onShowLicenses);
     connect(this, &CDlgAbout::signalConerBtnClicked, this, &AboutDialog::onGetHelp);
+}
+
+int AboutDialog::versionType()
+{
+    XmlNode setup;
+    setup.load(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    // A missing file or value reads as 0: the version that checks for updates.
+    return setup.child(QStringLiteral("VersionType"))
+        .child(QStringLiteral("Value"))
+        .text()
+        .toInt(nullptr, 10);
 }
 
 QString AboutDialog::versionNumber(const QString& versionText)

@@ -13,6 +13,8 @@ public:
 
     // The dotted version number of a version text such as "v4.0.0.50build20181101".
     static QString versionNumber(const QString& versionText);
+    // "VersionType" of Setup.xml; only version type 0 checks for updates.
+    static int versionType();
 
 signals:
     // Around the hint boxes it shows, so that the main window can cover itself meanwhile.

@@ -1,19 +1,27 @@
 #include "kestrelmainpage.h"
 
 #include "aptui/coverwidget.h"
+#include "aptui/menu.h"
 #include "aptui/windowtitle.h"
 #include "calc/capacitycalculation.h"
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
+#include "catalogue/updatedialog.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "mainwindow/aboutdialog.h"
 #include "mainwindow/tipdialog.h"
+#include "mainwindow/upgradetool.h"
+#include "mainwindow/warningdialog.h"
 #include "ui_kestrelmainpage.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 
 KestrelMainPage::KestrelMainPage(QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::KestrelMainPage)
@@ -26,6 +34,7 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_deviceEditor = new DeviceEditor;
     m_capacityCalculation = new CapacityCalculation(this);
     m_capacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
+    createAboutMenu();
 
     m_ui->topLayout->addWidget(m_windowTitle);
     m_contentLayout->addWidget(m_deviceEditor);
@@ -34,15 +43,42 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
 
     m_windowTitle->setTitle(tr("Kestrel"));
     setWindowTitle(tr("Kestrel"));
+    connect(m_aboutPanel.get(), &AboutDialog::siganlBtn1Clicked, this,
+            &KestrelMainPage::OnMenuHelpClicked);
 
     m_cover = new aptui::CoverWidget(this);
     m_cover->hide();
     m_cover->lower();
+    createUpgradeTool();
 }
 
 KestrelMainPage::~KestrelMainPage()
 {
     delete m_ui;
+}
+
+void KestrelMainPage::createAboutMenu()
+{
+    m_aboutMenu = new aptui::Menu(this);
+    m_aboutPanel = std::make_unique<AboutDialog>();
+    m_aboutMenu->addAction(m_aboutPanel.get());
+    m_aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
+    m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
+    m_aboutMenu->setFocusPolicy(Qt::NoFocus);
+}
+
+void KestrelMainPage::createUpgradeTool()
+{
+    if (AboutDialog::versionType() != 0)
+        return;
+    const QString version = AboutDialog::versionNumber(m_aboutPanel->version());
+    m_upgradeTool = std::make_unique<UpgradeTool>(
+        upgrade::tagAppProperty{0, 0, "Kestrel", version.toStdString()}, nullptr);
+    connect(m_upgradeTool.get(), &UpgradeTool::signalUpdateCheckOver, this,
+            &KestrelMainPage::onUpdateCheckOver);
+    connect(m_aboutPanel.get(), &AboutDialog::siganlBtn2Clicked, this,
+            &KestrelMainPage::onCheckUpdate);
 }
 
 void KestrelMainPage::initConnections()
@@ -78,6 +114,12 @@ void KestrelMainPage::initConnections()
             &DeviceAddPage::onExportDeviceItems);
     connect(deviceList, &DeviceAddPage::signalCover, this, &KestrelMainPage::enableCover);
     connect(deviceList, &DeviceAddPage::signalDisvocer, this, &KestrelMainPage::disableCover);
+
+    connect(m_windowTitle, &aptui::WindowTitle::signalSystemMenu, this,
+            &KestrelMainPage::OnBtnSystemMenu);
+    connect(m_aboutPanel.get(), &AboutDialog::signalCover, this, &KestrelMainPage::enableCover);
+    connect(m_aboutPanel.get(), &AboutDialog::signalDiscover, this, &KestrelMainPage::disableCover);
+    connect(this, &KestrelMainPage::signalGetHelp, m_aboutPanel.get(), &AboutDialog::onGetHelp);
 }
 
 QObject* KestrelMainPage::getDeviceAddPage() const
@@ -165,10 +207,77 @@ void KestrelMainPage::closeEvent(QCloseEvent* event)
     dialog.resize(350, 220);
     dialog.setTitle(tr("Exit"));
     dialog.setText(tr("Exit the Kestrel software?"));
-    dialog.move(x() + (width() - dialog.width()) / 2, y() + (height() - dialog.height()) / 2);
+    centre(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         event->accept();
     else
         event->ignore();
     setCover(false);
+}
+
+void KestrelMainPage::centre(QWidget* dialog) const
+{
+    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+}
+
+void KestrelMainPage::OnBtnSystemMenu()
+{
+    m_aboutMenu->popup(QCursor::pos() - QPoint(189, 0));
+}
+
+void KestrelMainPage::OnMenuHelpClicked()
+{
+    m_aboutMenu->close();
+}
+
+void KestrelMainPage::OnMenuUpdateClicked()
+{
+    m_aboutMenu->close();
+    setCover(true);
+    UpdateDialog dialog(nullptr);
+    centre(&dialog);
+    dialog.exec();
+    setCover(false);
+}
+
+void KestrelMainPage::onCheckUpdate()
+{
+    m_manualCheckPending = true;
+    m_upgradeTool->setPrompt(true);
+    m_upgradeTool->checkUpdate();
+}
+
+void KestrelMainPage::onUpdateCheckOver(bool isNeedUpdate)
+{
+    if (m_manualCheckPending && !isNeedUpdate) {
+        NM_Kestrel::WarningDialog::showWarning(
+            QPoint(x() + width() / 2 - 155, y() + height() / 2 - 60), 1,
+            tr("Currently the latest version."));
+        m_manualCheckPending = false;
+        return;
+    }
+    if (!isNeedUpdate || m_upgradeTool->isNoPrompt())
+        return;
+    const QString version = m_upgradeTool->newVersion();
+    if (version == QLatin1String("V") || version == QLatin1String("v"))
+        return;
+    if (m_upgradeTool->exec() == QDialog::Accepted)
+        m_upgradeTool->onUpgrade();
+}
+
+void KestrelMainPage::showEvent(QShowEvent* event)
+{
+    if (!m_updateCheckScheduled && m_upgradeTool) {
+        m_manualCheckPending = false;
+        QTimer::singleShot(1000, m_upgradeTool.get(), &UpgradeTool::checkUpdate);
+        m_updateCheckScheduled = true;
+    }
+    QMainWindow::showEvent(event);
+}
+
+void KestrelMainPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1)
+        emit signalGetHelp();
+    QMainWindow::keyPressEvent(event);
 }

@@ -4,9 +4,12 @@
 #include "calc/result.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QHBoxLayout;
+class AboutDialog;
 class CapacityCalculation;
+class UpgradeTool;
 class DeviceEditor;
 namespace Ui
 {
@@ -15,6 +18,7 @@ class KestrelMainPage;
 namespace aptui
 {
 class CoverWidget;
+class Menu;
 class WindowTitle;
 } // namespace aptui
 
@@ -38,9 +42,12 @@ public:
     Q_INVOKABLE QObject* getScenceSelector() const;
 
     bool isCovered() const { return m_covered; }
+    AboutDialog* aboutPanel() const { return m_aboutPanel.get(); }
+    UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
 
 signals:
     void signalExportPdf(Result result);
+    void signalGetHelp();
 
 public slots:
     void setCover(bool coverIt);
@@ -48,12 +55,23 @@ public slots:
     void disableCover();
     void onGetCalResults();
     void resizeAddBoarder();
+    void OnBtnSystemMenu();
+    void OnMenuHelpClicked();
+    void OnMenuUpdateClicked();
+    void onCheckUpdate();
+    void onUpdateCheckOver(bool isNeedUpdate);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void createAboutMenu();
+    void createUpgradeTool();
+    void centre(QWidget* dialog) const;
+
     Ui::KestrelMainPage* m_ui = nullptr;
     QHBoxLayout* m_contentLayout = nullptr;
     aptui::WindowTitle* m_windowTitle = nullptr;
@@ -61,6 +79,11 @@ private:
     CapacityCalculation* m_capacityCalculation = nullptr;
     aptui::CoverWidget* m_cover = nullptr;
     bool m_covered = false;
+    std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
+    aptui::Menu* m_aboutMenu = nullptr;
+    std::unique_ptr<UpgradeTool> m_upgradeTool; // only for version type 0
+    bool m_updateCheckScheduled = false;
+    bool m_manualCheckPending = false;
 };
 
 #endif

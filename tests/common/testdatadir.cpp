@@ -14,6 +14,9 @@ TestDataDir::TestDataDir()
 
 TestDataDir::~TestDataDir()
 {
+    // A newer fixture may have taken the variable over already; leave it to that one.
+    if (qgetenv("KESTREL_DATA_DIR") != QFile::encodeName(path()))
+        return;
     if (m_hadPrevious)
         qputenv("KESTREL_DATA_DIR", m_previous);
     else

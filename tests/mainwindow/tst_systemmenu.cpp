@@ -1,0 +1,153 @@
+#include "aptui/menu.h"
+#include "mainwindow/aboutdialog.h"
+#include "mainwindow/kestrelmainpage.h"
+#include "mainwindow/upgradetool.h"
+#include "testdatadir.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+QByteArray setupXml(int versionType)
+{
+    return "<Setup><VersionType><Value>" + QByteArray::number(versionType) +
+           "</Value></VersionType></Setup>";
+}
+
+// The text of the next modal dialog, which is then closed.
+void readAndCloseNextModal(QString* text, bool* coveredMeanwhile, const KestrelMainPage* window)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        *coveredMeanwhile = window->isCovered();
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->isVisibleTo(dialog) && !label->text().isEmpty())
+                *text += label->text();
+        }
+        dialog->close();
+    });
+}
+} // namespace
+
+class TestSystemMenu : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+
+    std::unique_ptr<KestrelMainPage> window(int versionType)
+    {
+        // An empty server address makes every check answer "no update" at once.
+        if (!m_data->writeFile("Setup.xml", setupXml(versionType)) ||
+            !m_data->writeFile("Upgrade.xml", "<Upgrade><ServerAddress><Value></Value>"
+                                              "</ServerAddress><Prompt><Value>1</Value>"
+                                              "</Prompt></Upgrade>"))
+            return nullptr;
+        auto page = std::make_unique<KestrelMainPage>();
+        page->initConnections();
+        page->resize(1200, 760);
+        return page;
+    }
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<TestDataDir>();
+        QVERIFY(m_data->copyShippedData());
+    }
+
+    void cleanup() { m_data.reset(); }
+
+    void versionTypeOneHasNoUpdateTool()
+    {
+        const auto page = window(1);
+        QVERIFY(!page->upgradeTool());
+        // Nothing is scheduled either: showing the window runs no check and opens nothing.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void automaticCheckRunsOnceAndSaysNothing()
+    {
+        const auto page = window(0);
+        QVERIFY(page->upgradeTool());
+        QSignalSpy checks(page->upgradeTool(), &UpgradeTool::signalUpdateCheckOver);
+        page->show();
+        page->hide();
+        page->show();
+        QVERIFY(checks.wait(5000));
+        QCOMPARE(checks.count(), 1);
+        QCOMPARE(checks.first().first().toBool(), false);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!checks.wait(1500)); // no second check from the second show
+    }
+
+    void manualCheckWithoutUpdateSaysSo()
+    {
+        const auto page = window(0);
+        QString text;
+        bool covered = true;
+        readAndCloseNextModal(&text, &covered, page.get());
+        emit page->aboutPanel()->siganlBtn2Clicked();
+        QCOMPARE(text, QStringLiteral("Currently the latest version."));
+        QVERIFY(!covered);
+        QVERIFY(!page->upgradeTool()->isNoPrompt());
+    }
+
+    void f1WithoutManualShowsHintUnderCover()
+    {
+        const auto page = window(0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QString text;
+        bool covered = false;
+        readAndCloseNextModal(&text, &covered, page.get());
+        QTest::keyClick(page.get(), Qt::Key_F1);
+        QVERIFY2(text.contains(QStringLiteral("No user manual found.")), qPrintable(text));
+        QVERIFY(covered);
+        QVERIFY(!page->isCovered());
+    }
+
+    void systemMenuButtonPopsTheAboutMenu()
+    {
+        const auto page = window(0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto* menu = page->findChild<aptui::Menu*>(QStringLiteral("aboutMenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions(), QList<QAction*>{page->aboutPanel()});
+        QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("m_btnSystemMenu")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+
+        // The licences button opens the licence texts and closes the menu.
+        UrlRecorder opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        emit page->aboutPanel()->siganlBtn1Clicked();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(opened.urls.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSystemMenu)
+#include "tst_systemmenu.moc"
