@@ -36,5 +36,11 @@ build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$KESTREL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
     fi
+    # AUTOUIC does not notice a form that appeared after the source including it was first
+    # scanned; a newer form makes it scan again.
+    local stamp="$dir/kestrel_core_autogen/timestamp"
+    if [ -f "$stamp" ] && [ -n "$(find "$KESTREL_ROOT/forms" -name '*.ui' -newer "$stamp" -print -quit)" ]; then
+        rm -f "$stamp"
+    fi
     cmake --build "$dir" -- --quiet
 }
