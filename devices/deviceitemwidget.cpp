@@ -17,12 +17,6 @@ namespace
 constexpr int kFieldWidth = 120;
 constexpr int kWideFieldWidth = 200;
 
-// The card's texts share the context of its form.
-QString cardText(const char* text)
-{
-    return QCoreApplication::translate("DeviceItemWidget", text);
-}
-
 void showField(QLabel* field, const QString& text, bool withToolTip = true)
 {
     field->setText(text);
@@ -60,20 +54,38 @@ void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
                                          int channelGroupNumber, const QString& encodeType,
                                          const QString& scenceName)
 {
-    showField(m_ui->m_labelDeviceCounts, cardText("Counts : %1").arg(count));
+    // The card's texts share the context of its form, hence translate() rather than tr().
+    showField(m_ui->m_labelDeviceCounts,
+              QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(count));
     const QString rate = QString::number(bitrate, 'g', 6);
     // A group without a scene has a fixed rate and a frame rate; a scene-based one has neither.
     if (scenceName.isEmpty()) {
-        showField(m_ui->m_labelDeviceBitRate, cardText("Fixted Rate : %1 kbps").arg(rate));
-        showField(m_ui->m_labelDeviceResolution, cardText("Frame Rate : %1").arg(frameRate));
-        showField(m_ui->m_labelEncodeType, cardText("Resolution : %1").arg(resolution));
-        showField(m_ui->m_labelScenceName, cardText("Encode Type : %1").arg(encodeType));
+        showField(
+            m_ui->m_labelDeviceBitRate,
+            QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps").arg(rate));
+        showField(
+            m_ui->m_labelDeviceResolution,
+            QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
+        showField(
+            m_ui->m_labelEncodeType,
+            QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution));
+        showField(
+            m_ui->m_labelScenceName,
+            QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1").arg(encodeType));
     } else {
-        showField(m_ui->m_labelDeviceBitRate, cardText("Variable Rate : %1 kbps").arg(rate));
-        showField(m_ui->m_labelDeviceResolution, cardText("Resolution : %1").arg(resolution),
-                  false);
-        showField(m_ui->m_labelEncodeType, cardText("Encode Type : %1").arg(encodeType));
-        showField(m_ui->m_labelScenceName, cardText("Scene Type : %1").arg(scenceName));
+        showField(
+            m_ui->m_labelDeviceBitRate,
+            QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps").arg(rate));
+        showField(
+            m_ui->m_labelDeviceResolution,
+            QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution),
+            false);
+        showField(
+            m_ui->m_labelEncodeType,
+            QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1").arg(encodeType));
+        showField(
+            m_ui->m_labelScenceName,
+            QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(scenceName));
     }
     m_ui->m_labelScenceName->setVisible(true);
     m_ui->line4->setVisible(true);
@@ -85,9 +97,11 @@ void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
 
 void DeviceItemWidget::updateFrameRateAndBitrate(const QString& frameRate, double bitrate)
 {
-    m_ui->m_labelDeviceResolution->setText(cardText("Frame Rate : %1").arg(frameRate));
+    m_ui->m_labelDeviceResolution->setText(
+        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
     m_ui->m_labelDeviceBitRate->setText(
-        cardText("Fixted Rate : %1 kbps").arg(QString::number(std::trunc(bitrate), 'f', 0)));
+        QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
+            .arg(QString::number(std::trunc(bitrate), 'f', 0)));
 }
 
 long long DeviceItemWidget::getDeviceItemId() const

@@ -1,4 +1,5 @@
 #include "aptui/menu.h"
+#include "fakeupdateserver.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/upgradetool.h"
@@ -53,13 +54,15 @@ class TestSystemMenu : public QObject
 private:
     std::unique_ptr<TestDataDir> m_data;
 
-    std::unique_ptr<KestrelMainPage> window(int versionType)
+    // An empty server address makes every check answer "no update" at once.
+    std::unique_ptr<KestrelMainPage> window(int versionType, const QString& server = QString(),
+                                            int prompt = 1)
     {
-        // An empty server address makes every check answer "no update" at once.
+        const QByteArray upgradeXml = "<Upgrade><ServerAddress><Value>" + server.toUtf8() +
+                                      "</Value></ServerAddress><Prompt><Value>" +
+                                      QByteArray::number(prompt) + "</Value></Prompt></Upgrade>";
         if (!m_data->writeFile("Setup.xml", setupXml(versionType)) ||
-            !m_data->writeFile("Upgrade.xml", "<Upgrade><ServerAddress><Value></Value>"
-                                              "</ServerAddress><Prompt><Value>1</Value>"
-                                              "</Prompt></Upgrade>"))
+            !m_data->writeFile("Upgrade.xml", upgradeXml))
             return nullptr;
         auto page = std::make_unique<KestrelMainPage>();
         page->initConnections();
@@ -110,6 +113,38 @@ private slots:
         emit page->aboutPanel()->siganlBtn2Clicked();
         QCOMPARE(text, QStringLiteral("Currently the latest version."));
         QVERIFY(!covered);
+        QVERIFY(!page->upgradeTool()->isNoPrompt());
+    }
+
+    void foundUpdateIsOfferedUnlessPromptIsOff()
+    {
+        FakeUpdateServer server;
+        QVERIFY(server.start());
+        server.answer("/update.xml", 200, FakeUpdateServer::updateXml("Kestrel", "9.9.9.9"));
+        const auto page = window(0, server.address(), 0);
+        QVERIFY(page->upgradeTool()->isNoPrompt());
+
+        // Closes whatever modal dialog opens and notes its class.
+        QStringList offered;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&offered] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                offered << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        closer.start();
+
+        QSignalSpy checks(page->upgradeTool(), &UpgradeTool::signalUpdateCheckOver);
+        page->show();
+        QVERIFY(checks.wait(5000));
+        QCOMPARE(checks.first().first().toBool(), true);
+        QCOMPARE(offered, QStringList());
+
+        emit page->aboutPanel()->siganlBtn2Clicked(); // a manual check asks again
+        QCOMPARE(checks.count(), 2);
+        QCOMPARE(offered, QStringList{QStringLiteral("UpgradeTool")});
         QVERIFY(!page->upgradeTool()->isNoPrompt());
     }
 

@@ -1,4 +1,4 @@
-#include "../toolkit/fakeupdateserver.h"
+#include "fakeupdateserver.h"
 #include "catalogue/xmlnode.h"
 #include "mainwindow/upgradetool.h"
 #include "testdatadir.h"
