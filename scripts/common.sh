@@ -42,5 +42,6 @@ build() {
     if [ -f "$stamp" ] && [ -n "$(find "$KESTREL_ROOT/forms" -name '*.ui' -newer "$stamp" -print -quit)" ]; then
         rm -f "$stamp"
     fi
-    cmake --build "$dir" -- --quiet
+    # Quiet when there is nothing to do; compiler messages still show.
+    cmake --build "$dir" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
 }
