@@ -1,4 +1,5 @@
 #include "app/configuremanager.h"
+#include "desktopopenrecorder.h"
 #include "mainwindow/aboutdialog.h"
 #include "testdatadir.h"
 
@@ -21,15 +22,6 @@ namespace
 const QString kManual = QStringLiteral("Kestrel User Manual.pdf");
 const QString kChineseManual = QStringLiteral("Kestrel 用户手册.pdf");
 const QString kLicenses = QStringLiteral("Open Source Software Licenses");
-
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // Copies a shipped file or folder from the program folder the build laid out.
 bool copyFromProgramFolder(const QString& name, const QString& targetFolder)
@@ -87,14 +79,13 @@ private:
     void configure(int language, int versionType);
 
     std::unique_ptr<TestDataDir> m_data;
-    OpenRecorder m_recorder;
+    DesktopOpenRecorder m_recorder;
     QTemporaryDir m_workingFolder;
     QString m_previousWorkingFolder;
 };
 
 void TestAboutDialog::initTestCase()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
     // The working folder is the second place the documents are looked for; keep it empty.
     QVERIFY(m_workingFolder.isValid());
     m_previousWorkingFolder = QDir::currentPath();
@@ -103,7 +94,6 @@ void TestAboutDialog::initTestCase()
 
 void TestAboutDialog::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDir::setCurrent(m_previousWorkingFolder);
 }
 

@@ -1,4 +1,5 @@
 #include "aptui/menu.h"
+#include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
@@ -15,15 +16,6 @@
 
 namespace
 {
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 QByteArray setupXml(int versionType)
 {
     return "<Setup><VersionType><Value>" + QByteArray::number(versionType) +
@@ -175,12 +167,10 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
 
         // The licences button opens the licence texts and closes the menu.
-        UrlRecorder opened;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        DesktopOpenRecorder recorder;
         emit page->aboutPanel()->siganlBtn1Clicked();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(recorder.opened.size(), 1);
     }
 };
 

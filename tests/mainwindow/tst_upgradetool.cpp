@@ -1,5 +1,6 @@
-#include "fakeupdateserver.h"
 #include "catalogue/xmlnode.h"
+#include "desktopopenrecorder.h"
+#include "fakeupdateserver.h"
 #include "mainwindow/upgradetool.h"
 #include "testdatadir.h"
 
@@ -42,15 +43,6 @@ QLabel* versionLabel(UpgradeTool& tool)
 {
     return tool.findChild<QLabel*>(QStringLiteral("versionLabel"));
 }
-
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 } // namespace
 
@@ -223,10 +215,8 @@ void TestUpgradeTool::upgradeButtonAcceptsAndDownloads()
     });
     QCOMPARE(tool->exec(), 1);
 
-    OpenRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    DesktopOpenRecorder recorder;
     const bool started = tool->onUpgrade();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QVERIFY(started);
     const QString package =
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/kestrel-5.bin";

@@ -1,3 +1,4 @@
+#include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
 #include "upgrade.h"
 
@@ -11,15 +12,6 @@
 
 namespace
 {
-
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 QByteArray updateXml(const QByteArray& product, const QByteArray& version,
                      const QByteArray& package = "/packages/kestrel-setup.bin",
@@ -62,7 +54,7 @@ private:
 
     QTemporaryDir m_home;
     std::unique_ptr<FakeUpdateServer> m_server;
-    OpenRecorder m_recorder;
+    DesktopOpenRecorder m_recorder;
 };
 
 void TestUpgrade::initTestCase()
@@ -73,13 +65,9 @@ void TestUpgrade::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
                 .startsWith(m_home.path()));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
 }
 
-void TestUpgrade::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-}
+void TestUpgrade::cleanupTestCase() {}
 
 void TestUpgrade::init()
 {
