@@ -124,7 +124,7 @@ bool CatalogueFiles::sceneNames(QStringList& list) const
     return true;
 }
 
-bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
+bool CatalogueFiles::forEachSceneRow(const std::function<bool(const QStringList&)>& visit) const
 {
     QList<QStringList> rows;
     if (!readSceneRows(rows))
@@ -132,77 +132,82 @@ bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
     for (const QStringList& row : std::as_const(rows)) {
         if (isShort(row))
             return false;
+        if (!visit(row))
+            return true;
+    }
+    return true;
+}
+
+bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
+{
+    const bool read = forEachSceneRow([&](const QStringList& row) {
         if (row.at(kSceneField) != name)
-            continue;
+            return true;
         if (!row.at(kEncodingField).isEmpty())
             record.listEncodings.append(row.at(kEncodingField));
         if (!row.at(kResolutionField).isEmpty())
             record.listResolutions.append(row.at(kResolutionField));
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     record.strName = name;
     return true;
 }
 
 bool CatalogueFiles::sceneResolutions(const QString& scene, QStringList& list) const
 {
-    QList<QStringList> rows;
-    if (!readSceneRows(rows))
-        return false;
-    for (const QStringList& row : std::as_const(rows)) {
-        if (isShort(row))
-            return false;
+    return forEachSceneRow([&](const QStringList& row) {
         if (row.at(kSceneField) == scene)
             appendOnce(list, row.at(kResolutionField));
-    }
-    return true;
+        return true;
+    });
 }
 
 bool CatalogueFiles::sceneEncodings(const QString& scene, const QString& resolution,
                                     QStringList& list) const
 {
-    QList<QStringList> rows;
-    if (!readSceneRows(rows))
-        return false;
-    for (const QStringList& row : std::as_const(rows)) {
-        if (isShort(row))
-            return false;
+    return forEachSceneRow([&](const QStringList& row) {
         if (row.at(kSceneField) == scene && row.at(kResolutionField) == resolution)
             appendOnce(list, row.at(kEncodingField));
-    }
-    return true;
+        return true;
+    });
 }
 
 int CatalogueFiles::sceneBitrate(const QString& scene, const QString& encoding,
                                  const QString& resolution) const
 {
-    QList<QStringList> rows;
-    if (!readSceneRows(rows))
-        return -1;
-    for (const QStringList& row : std::as_const(rows)) {
-        if (isShort(row))
-            return -1;
-        if (matches(row, scene, encoding, resolution))
-            return row.at(kBitrateField).toInt();
-    }
-    return -1;
+    int bitrate = -1;
+    forEachSceneRow([&](const QStringList& row) {
+        if (!matches(row, scene, encoding, resolution))
+            return true;
+        bitrate = row.at(kBitrateField).toInt();
+        return false;
+    });
+    return bitrate;
 }
 
 QString CatalogueFiles::scenePicture(const QString& scene, const QString& encoding,
                                      const QString& resolution) const
 {
-    QList<QStringList> rows;
-    if (!readSceneRows(rows))
-        return QString();
-    const QStringList* lastOfScene = nullptr;
-    for (const QStringList& row : std::as_const(rows)) {
-        if (isShort(row))
-            return QString();
-        if (matches(row, scene, encoding, resolution))
-            return picturePath(row);
+    QString matched;
+    bool found = false;
+    QStringList lastOfScene;
+    const bool read = forEachSceneRow([&](const QStringList& row) {
+        if (matches(row, scene, encoding, resolution)) {
+            matched = picturePath(row);
+            found = true;
+            return false;
+        }
         if (row.at(kSceneField) == scene)
-            lastOfScene = &row;
-    }
-    return lastOfScene ? picturePath(*lastOfScene) : QString(QLatin1String(""));
+            lastOfScene = row;
+        return true;
+    });
+    if (!read)
+        return QString();
+    if (found)
+        return matched;
+    return lastOfScene.isEmpty() ? QString(QLatin1String("")) : picturePath(lastOfScene);
 }
 
 bool CatalogueFiles::csvToXml(const QString& sourcePath, int kind)

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The catalogue's XML tables, frame-rate lists and encodings, read once when built, and the scene
 // queries, which read Scene.csv anew on every call so that an imported scene file counts at once.
 // A Scene.csv row with fewer than five fields fails every scene query that reaches it.
@@ -46,6 +48,9 @@ private:
     void loadSimpleTables(const QString& folderName,
                           QMap<QString, QVector<ResolutionBitrate>>& tables, bool collectEncodings);
     bool readSceneRows(QList<QStringList>& rows) const;
+    // Hands the data rows of Scene.csv to visit, in order, until it returns false. False when the
+    // file cannot be read or a short row comes first.
+    bool forEachSceneRow(const std::function<bool(const QStringList&)>& visit) const;
 
     XmlNode m_xml;
     bool m_loaded = false;
