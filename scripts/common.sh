@@ -29,6 +29,18 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+# AUTOMOC and AUTOUIC (CMake 3.25 with Ninja) miss a header or form that joined a target after
+# the target's last scan. A target description newer than the scan makes them scan again.
+rescan_changed_targets() {
+    local info stamp
+    while IFS= read -r info; do
+        stamp="${info%/CMakeFiles/*}/$(basename "$(dirname "$info")" .dir)/timestamp"
+        if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then
+            rm -f "$stamp"
+        fi
+    done < <(find "$1" -path '*_autogen.dir/AutogenInfo.json')
+}
+
 # build DIR [extra cmake arguments...]
 build() {
     local dir=$1
@@ -36,12 +48,8 @@ build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$KESTREL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
     fi
-    # AUTOUIC does not notice a form that appeared after the source including it was first
-    # scanned; a newer form makes it scan again.
-    local stamp="$dir/kestrel_core_autogen/timestamp"
-    if [ -f "$stamp" ] && [ -n "$(find "$KESTREL_ROOT/forms" -name '*.ui' -newer "$stamp" -print -quit)" ]; then
-        rm -f "$stamp"
-    fi
+    cmake --build "$dir" --target build.ninja -- --quiet >/dev/null # picks up new files
+    rescan_changed_targets "$dir"
     # Quiet when there is nothing to do; compiler messages still show.
     cmake --build "$dir" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
 }
