@@ -140,6 +140,25 @@ private slots:
         QVERIFY(!page->upgradeTool()->isNoPrompt());
     }
 
+    void sceneTemplateDialogRunsUnderCover()
+    {
+        const auto page = window(0);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QString text;
+        bool covered = false;
+        QString dialogClass;
+        QTimer::singleShot(0, [&dialogClass] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialogClass = QString::fromLatin1(dialog->metaObject()->className());
+        });
+        readAndCloseNextModal(&text, &covered, page.get());
+        page->OnMenuUpdateClicked();
+        QCOMPARE(dialogClass, QStringLiteral("UpdateDialog"));
+        QVERIFY(covered);
+        QVERIFY(!page->isCovered());
+    }
+
     void f1WithoutManualShowsHintUnderCover()
     {
         const auto page = window(0);
