@@ -1,6 +1,7 @@
 #include "lanaguagemanager.h"
 
 #include "app/configuremanager.h"
+#include "logcategories.h"
 #include "targetpath.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ void LanaguageManager::installTranslator(const QString& fileName)
 {
     auto* translator = new QTranslator;
     if (!fileName.isEmpty() && !translator->load(fileName, translationFolder()))
-        qDebug("[Tool]Translation %s not found", qPrintable(fileName));
+        qCDebug(lcStartup, "[Tool]Translation %s not found", qPrintable(fileName));
     QCoreApplication::installTranslator(translator);
     m_translators.push_back(translator);
 }

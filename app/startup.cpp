@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "guisettings.h"
 #include "iskinplugin.h"
+#include "logcategories.h"
 #include "mainwindow/hintbox.h"
 #include "targetpath.h"
 
@@ -47,7 +48,7 @@ void closeWhenTesting(aptui::BaseDialog& dialog, const QString& text)
     if (qEnvironmentVariableIsEmpty("KESTREL_TEST_CLOSE_STARTUP_DIALOGS"))
         return;
     QTimer::singleShot(0, &dialog, [&dialog, text] {
-        qInfo("[Tool]Start-up dialog: %s", qPrintable(text));
+        qCInfo(lcStartup, "[Tool]Start-up dialog: %s", qPrintable(text));
         dialog.close();
     });
 }
@@ -87,9 +88,9 @@ void loadSkin()
     const QString name = setting ? setting->value() : QString::fromLatin1(kDefaultSkin);
     const QString folder = TesselGUIToolkit::GetTargetPath() + QStringLiteral("plugins/skins/");
     if (findSkinPlugin(name, folder))
-        qDebug("[Tool]LoadSkin = %s Success", qPrintable(name));
+        qCDebug(lcStartup, "[Tool]LoadSkin = %s Success", qPrintable(name));
     else
-        qDebug("[Tool]LoadSkin = %s failed", qPrintable(name));
+        qCDebug(lcStartup, "[Tool]LoadSkin = %s failed", qPrintable(name));
 }
 
 void loadStyle()
@@ -97,7 +98,7 @@ void loadStyle()
     if (QStyle* style = QStyleFactory::create(QStringLiteral("CommonStyle")))
         QApplication::setStyle(style);
     else
-        qDebug("[ToolsApplication::loadStyle]The CommonStyle does not exist.");
+        qCDebug(lcStartup, "[ToolsApplication::loadStyle]The CommonStyle does not exist.");
 
     const QString folder = QString::fromLatin1(kToolkitStyleSheetFolder);
     QStringList sheets = QDir(folder).entryList(QDir::Files);

@@ -1,5 +1,6 @@
 #include "toolsapplication.h"
 
+#include "logcategories.h"
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -22,7 +23,8 @@ bool ToolsApplication::notify(QObject* receiver, QEvent* event)
     try {
         return SharedTools::QtSingleApplication::notify(receiver, event);
     } catch (...) {
-        qWarning("[ToolsApplication::notify]An exception was thrown while delivering an event.");
+        qCWarning(lcStartup,
+                  "[ToolsApplication::notify]An exception was thrown while delivering an event.");
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/customizedintvalidator.h"
 #include "catalogue/storagecalculator.h"
+#include "logcategories.h"
 
 #include "ui_datacalculatorpage.h"
 
@@ -270,9 +271,9 @@ void DataCalculatorPage::setZeroResults()
 void DataCalculatorPage::setResults()
 {
     refreshTimeResult();
-    qDebug("setResults() MId");
+    qCDebug(lcCalc, "setResults() MId");
     refreshDiskResult();
-    qDebug("setResults() End");
+    qCDebug(lcCalc, "setResults() End");
 }
 
 void DataCalculatorPage::getCalResults(Result& result) const
@@ -297,7 +298,7 @@ void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
         OnCalculateDiskSizeDataChanged();
     else if (page == kTimePage)
         OnCalculateTimeDataChanged();
-    qDebug("setResults()");
+    qCDebug(lcCalc, "setResults()");
     setResults();
 }
 

@@ -1,9 +1,9 @@
 #include "catalogue/cataloguereader.h"
 
 #include "catalogue/csvfile.h"
+#include "logcategories.h"
 #include "targetpath.h"
 
-#include <QDebug>
 #include <QDir>
 
 #include <utility>
@@ -27,7 +27,7 @@ bool CatalogueReader::readFrameRateTable(const QString& path, QVector<double>& h
 
     const QStringList& headerFields = lines.first();
     for (const QString& field : headerFields)
-        qDebug().noquote() << field;
+        qCDebug(lcCatalogue).noquote() << field;
     for (int i = 1; i < headerFields.size(); ++i)
         header.append(headerFields.at(i).toDouble());
 

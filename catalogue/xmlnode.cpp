@@ -1,5 +1,7 @@
 #include "catalogue/xmlnode.h"
 
+#include "xmllimits.h"
+
 #include <QFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -46,12 +48,13 @@ bool XmlNode::load(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray content;
+    const auto read = TesselGUIToolkit::ReadXmlFile(path, content);
+    if (read == TesselGUIToolkit::XmlFileRead::Unreadable)
         return false;
     m_document = QDomDocument();
     // The parser keeps what it built up to an error; a broken file must read as empty.
-    if (!m_document.setContent(&file))
+    if (read == TesselGUIToolkit::XmlFileRead::Refused || !m_document.setContent(content))
         m_document = QDomDocument();
     m_element = m_document.documentElement();
     return true;

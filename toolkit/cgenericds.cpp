@@ -1,8 +1,9 @@
 #include "cgenericds.h"
 
-#include <QDebug>
+#include "logcategories.h"
+#include "xmllimits.h"
+
 #include <QDomDocument>
-#include <QFile>
 
 namespace TesselGUIToolkit
 {
@@ -15,22 +16,24 @@ CGenericDS::CGenericDS(std::shared_ptr<const QDomDocument> document, const QDomE
 bool CGenericDS::LoadXML(const QString& path)
 {
     *this = CGenericDS();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "[CGenericDS]Cannot open" << path << ":" << file.errorString();
+    QByteArray content;
+    QString reason;
+    const XmlFileRead read = ReadXmlFile(path, content, &reason);
+    if (read == XmlFileRead::Unreadable)
+        qCWarning(lcToolkit).noquote() << "[CGenericDS]Cannot open" << path << ":" << reason;
+    if (read != XmlFileRead::Ok)
         return false;
-    }
     auto document = std::make_shared<QDomDocument>();
     QString error;
     int line = 0;
     int column = 0;
     // Passing the bytes lets the parser honour the encoding the file declares.
-    if (!document->setContent(file.readAll(), &error, &line, &column)) {
-        qWarning().noquote() << QStringLiteral("[CGenericDS]%1:%2:%3: %4")
-                                    .arg(path)
-                                    .arg(line)
-                                    .arg(column)
-                                    .arg(error);
+    if (!document->setContent(content, &error, &line, &column)) {
+        qCWarning(lcToolkit).noquote() << QStringLiteral("[CGenericDS]%1:%2:%3: %4")
+                                              .arg(path)
+                                              .arg(line)
+                                              .arg(column)
+                                              .arg(error);
         return false;
     }
     const QDomElement root = document->documentElement();

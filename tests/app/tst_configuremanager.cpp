@@ -4,6 +4,7 @@
 #include "testdatadir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -47,6 +48,27 @@ private slots:
         QCOMPARE(settings.find(ConfigureManager::LogLevel)->value(), QStringLiteral("2"));
         QVERIFY(!settings.load(data.filePath("broken.xml")));
         QVERIFY(!settings.find(ConfigureManager::LogLevel));
+    }
+
+    void oversizedOrDeepFileIsRefusedBeforeParsing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("100,000 levels") << setupXml(QByteArray("<Translator>").repeated(100000));
+        QTest::newRow("over 4 MiB") << setupXml("<Translator><Value>1</Value></Translator>" +
+                                                QByteArray(5 * 1024 * 1024, ' '));
+    }
+
+    // Start-up goes on with the defaults, as for a broken file.
+    void oversizedOrDeepFileIsRefusedBeforeParsing()
+    {
+        QFETCH(QByteArray, content);
+        TestDataDir data;
+        QVERIFY(data.writeFile("Setup.xml", content));
+        ConfigureManager settings;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Setup.xml is refused: "));
+        QVERIFY(!settings.load(data.filePath("Setup.xml")));
+        QCOMPARE(settings.language(), 0u);
+        QVERIFY(!settings.skin());
     }
 
     void language_data()

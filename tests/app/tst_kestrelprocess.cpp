@@ -40,6 +40,8 @@ private:
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.insert("KESTREL_DATA_DIR", m_data->path());
         environment.insert("KESTREL_TEST_CLOSE_STARTUP_DIALOGS", "1");
+        // The skin's debug line tells when the program is up; debug output is off by default.
+        environment.insert("QT_LOGGING_RULES", "kestrel.startup.debug=true");
         // Its own temporary folder gives the program an instance lock no other run shares.
         environment.insert("TMPDIR", m_data->filePath("tmp"));
         process->setProcessEnvironment(environment);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -162,6 +163,7 @@ private slots:
                                             "</Setup>"));
         QVERIFY(apt::ConfigureManager::GetInstance()->load(data.filePath("Setup.xml")));
         QVERIFY(!apt::ConfigureManager::GetInstance()->skin()); // absent: the default skin
+        QLoggingCategory::setFilterRules(QStringLiteral("kestrel.startup.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "[Tool]LoadSkin = CommonSkin Success");
         apt::loadSkin();
 

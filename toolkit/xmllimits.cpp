@@ -1,0 +1,72 @@
+#include "xmllimits.h"
+
+#include "logcategories.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace TesselGUIToolkit
+{
+
+namespace
+{
+
+bool depthWithinLimit(const QByteArray& content)
+{
+    QXmlStreamReader reader(content);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxXmlDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool XmlWithinLimits(const QByteArray& content, const QString& sourceName)
+{
+    if (content.size() > kMaxXmlBytes) {
+        qCWarning(lcToolkit).noquote()
+            << sourceName << "is refused: it is larger than" << kMaxXmlBytes << "bytes";
+        return false;
+    }
+    if (!depthWithinLimit(content)) {
+        qCWarning(lcToolkit).noquote()
+            << sourceName << "is refused: its elements nest deeper than" << kMaxXmlDepth;
+        return false;
+    }
+    return true;
+}
+
+XmlFileRead ReadXmlFile(const QString& path, QByteArray& content, QString* error)
+{
+    content.clear();
+    const auto fail = [error](XmlFileRead result, const QString& why) {
+        if (error)
+            *error = why;
+        return result;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(XmlFileRead::Unreadable, file.errorString());
+    // One byte past the bound is enough to know the file is too large.
+    QByteArray bytes = file.read(kMaxXmlBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(XmlFileRead::Unreadable, file.errorString());
+    if (!XmlWithinLimits(bytes, path))
+        return fail(XmlFileRead::Refused, QString());
+    content = std::move(bytes);
+    return XmlFileRead::Ok;
+}
+
+} // namespace TesselGUIToolkit
