@@ -1,5 +1,7 @@
 #include "catalogue/updatedialog.h"
 
+#include "catalogue/scenetemplate.h"
+#include "safefilename.h"
 #include "targetpath.h"
 #include "ui_updatedialog.h"
 
@@ -22,7 +24,6 @@ const QString kOkIcon =
 const QString kErrorIcon =
     QStringLiteral(":/CommonSkin/Kestrel/Images/Kestrel/DeviceInfo/icon_state_error.png");
 const QString kCsvFilter = QStringLiteral("*.csv");
-constexpr int kSceneFields = 5;
 
 bool writeTemplate(const QString& path)
 {
@@ -38,33 +39,6 @@ bool writeTemplate(const QString& path)
     return stream.status() == QTextStream::Ok && file.commit();
 }
 
-// The data rows of a scene table, read as the catalogue reads Scene.csv; nothing when a row has
-// too few fields, since the scene queries would fail on it.
-std::optional<QList<QStringList>> sceneRows(const QByteArray& content)
-{
-    QTextStream stream(content);
-    stream.setEncoding(QStringConverter::System);
-    stream.readLine(); // header
-    QList<QStringList> rows;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() < kSceneFields)
-            return std::nullopt;
-        rows << fields;
-    }
-    return rows;
-}
-
-QString lastPathComponent(const QString& path)
-{
-    const qsizetype separator =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(separator + 1);
-}
-
 bool isSameFile(const QString& first, const QString& second)
 {
     const QString canonical = QFileInfo(first).canonicalFilePath();
@@ -78,8 +52,8 @@ void copyPictures(const QList<QStringList>& rows)
     const QDir folder(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")));
     QDir().mkpath(folder.path());
     for (const QStringList& row : rows) {
-        const QString source = row.at(kSceneFields - 1);
-        const QString name = lastPathComponent(source);
+        const QString source = row.at(kScenePictureField);
+        const QString name = TesselGUIToolkit::LastPathComponent(source);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
         const QString target = folder.filePath(name);
@@ -99,7 +73,7 @@ bool importScenes(const QString& path)
     if (!source.open(QIODevice::ReadOnly))
         return false;
     const QByteArray content = source.readAll();
-    const std::optional<QList<QStringList>> rows = sceneRows(content);
+    const std::optional<QList<QStringList>> rows = sceneTemplateRows(content);
     if (!rows)
         return false;
     QSaveFile target(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")));

@@ -1,19 +1,18 @@
 #include "upgrade.h"
 
+#include "updateanswer.h"
+
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDomDocument>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrlQuery>
-#include <QVersionNumber>
 
 #include <optional>
 
@@ -25,41 +24,6 @@ namespace
 
 // The answer to a check is a few lines; anything much bigger is not ours.
 constexpr qint64 kMaxAnswerSize = 64 * 1024;
-
-struct Offer {
-    QString version;
-    QUrl package;
-    QByteArray sha256; // lower-case hex
-};
-
-bool isWebAddress(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
-
-// Dotted whole numbers only; "1.2" and "1.2.0" are the same version.
-std::optional<QVersionNumber> parseVersion(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})*$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    return QVersionNumber::fromString(text).normalized();
-}
-
-bool isNewer(const QString& offered, const std::string& running)
-{
-    const auto offeredNumber = parseVersion(offered);
-    const auto runningNumber = parseVersion(QString::fromStdString(running));
-    return offeredNumber && runningNumber &&
-           QVersionNumber::compare(*offeredNumber, *runningNumber) > 0;
-}
-
-bool isSha256(const QByteArray& hex)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
-    return pattern.match(QString::fromLatin1(hex)).hasMatch();
-}
 
 QUrl checkAddress(const QUrl& server, const tagAppProperty& property)
 {
@@ -77,39 +41,6 @@ QUrl checkAddress(const QUrl& server, const tagAppProperty& property)
     url.setQuery(query);
     url.setFragment(QString());
     return url;
-}
-
-std::optional<Offer> parseOffer(const QByteArray& answer, const QUrl& from,
-                                const tagAppProperty& property)
-{
-    QDomDocument document;
-    if (!document.setContent(answer))
-        return std::nullopt;
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("Update"))
-        return std::nullopt;
-    const auto field = [&root](const char* name) {
-        return root.firstChildElement(QLatin1String(name)).text().trimmed();
-    };
-    if (field("Product") != QString::fromStdString(property.strProductName))
-        return std::nullopt;
-    const QString package = field("Package");
-    Offer offer{field("Version"), from.resolved(QUrl(package)),
-                field("Sha256").toLatin1().toLower()};
-    if (package.isEmpty() || !isWebAddress(offer.package) || !isSha256(offer.sha256) ||
-        !parseVersion(offer.version))
-        return std::nullopt;
-    return offer;
-}
-
-// The package keeps the name the server gave it, as long as that is a plain file name.
-QString packageFileName(const Offer& offer)
-{
-    QString name = offer.package.fileName();
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name = QStringLiteral("package-") + offer.version;
-    return name;
 }
 
 // Waits for the reply without taking user input, so no click can start a second request
@@ -202,7 +133,9 @@ bool Upgrade::dowmloadPackage()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
-    const QString path = QDir(folder).filePath(packageFileName(offer));
+    const QString path = packageFilePath(folder, offer);
+    if (path.isEmpty())
+        return false;
 
     // Written beside the target and renamed only once verified; dropped otherwise.
     QSaveFile file(path);
