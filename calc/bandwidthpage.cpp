@@ -45,7 +45,7 @@ BandWidthPage::~BandWidthPage() = default;
 QString BandWidthPage::fill(const QString& pageTemplate, const QString& value,
                             const QString& caption)
 {
-    return pageTemplate.arg(value).arg(caption);
+    return pageTemplate.arg(value.toHtmlEscaped(), caption.toHtmlEscaped());
 }
 
 void BandWidthPage::setChannelCount(QString value)

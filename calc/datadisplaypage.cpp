@@ -17,7 +17,7 @@ DataDisplayPage::~DataDisplayPage() = default;
 
 void DataDisplayPage::displayTime(QString day, QString week, QString month)
 {
-    m_ui->m_labelByDay->setText(m_dayTemplate.arg(day));
-    m_ui->m_labelByWeek->setText(m_periodTemplate.arg(week));
-    m_ui->m_labelByMonth->setText(m_periodTemplate.arg(month));
+    m_ui->m_labelByDay->setText(m_dayTemplate.arg(day.toHtmlEscaped()));
+    m_ui->m_labelByWeek->setText(m_periodTemplate.arg(week.toHtmlEscaped()));
+    m_ui->m_labelByMonth->setText(m_periodTemplate.arg(month.toHtmlEscaped()));
 }

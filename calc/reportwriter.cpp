@@ -20,8 +20,10 @@ QString hoursText(int hours)
 QString ReportWriter::row(const QStringList& cells, const QString& attributes)
 {
     QString html = QStringLiteral("<tr %1>").arg(attributes);
+    // Cells hold the user's names and catalogue texts, never markup.
     for (const QString& cell : cells)
-        html += QStringLiteral("<td><label>") + cell + QStringLiteral("</label></td>");
+        html +=
+            QStringLiteral("<td><label>") + cell.toHtmlEscaped() + QStringLiteral("</label></td>");
     return html + QStringLiteral("</tr>");
 }
 
@@ -33,7 +35,7 @@ QString ReportWriter::titleBlock(const QString& title)
                           "cellpadding='0' id='FileTabletoo' style='border-collapse:collapse'>"
                           "<tr align='center' style='background:#FBFBFB'>"
                           "<td><label><font size='+2' color='black'>") +
-           title + QStringLiteral("</font></label></td></tr>");
+           title.toHtmlEscaped() + QStringLiteral("</font></label></td></tr>");
 }
 
 QString ReportWriter::dataTable(const QStringList& captions, const QList<QStringList>& rows)
@@ -101,6 +103,8 @@ bool ReportWriter::writePdf(const QStringList& sections, const QString& fileName
         return false;
     const QByteArray content = pdf.readAll();
     QSaveFile target(fileName);
+    // A folder that takes no new files can still hold a writable file of that name.
+    target.setDirectWriteFallback(true);
     return !content.isEmpty() && target.open(QIODevice::WriteOnly) &&
            target.write(content) == content.size() && target.commit();
 }

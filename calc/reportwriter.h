@@ -20,7 +20,8 @@ public:
     static QStringList sections(const QList<StructDeviceItem>& groups, const Result& result);
 
     // Prints the sections to a PDF file of exactly that name, replacing an older one. Nothing is
-    // left under the name when the file cannot be written; false then.
+    // left under the name when the file cannot be written; false then. In a folder that takes no
+    // new files an older file is overwritten in place.
     static bool writePdf(const QStringList& sections, const QString& fileName);
 
 private:

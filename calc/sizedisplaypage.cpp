@@ -17,5 +17,5 @@ void SizeDisplayPage::displaySize(QString size, QString unit)
         tr("<p align=\"center\"><span style=\" font-size:48pt; color:#467dd3;\">%1</span>"
            "<span style=\" font-size:16pt; color:#467dd3;\"></span>"
            "<span style=\" font-size:20pt; color:#467dd3;\">%2</span></p>");
-    m_ui->m_labelDisplaySize->setText(sizeTemplate.arg(size).arg(unit));
+    m_ui->m_labelDisplaySize->setText(sizeTemplate.arg(size.toHtmlEscaped(), unit.toHtmlEscaped()));
 }

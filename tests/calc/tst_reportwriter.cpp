@@ -1,4 +1,5 @@
 #include "calc/reportwriter.h"
+#include "readonlyfolder.h"
 
 #include <QDir>
 #include <QProcess>
@@ -47,6 +48,20 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Every expected text in the given order, each after the one before.
+void verifyInOrder(const QString& text, const QStringList& inOrder)
+{
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    qsizetype from = 0;
+    for (const QString& expected : inOrder) {
+        const qsizetype at = text.indexOf(expected, from);
+        QVERIFY2(
+            at >= 0,
+            qPrintable(QStringLiteral("'%1' missing or out of order in:\n%2").arg(expected, text)));
+        from = at + expected.size();
+    }
+}
+
 // The text of the PDF with runs of blanks folded, so table columns compare as words.
 QString pdfText(const QString& file)
 {
@@ -84,15 +99,51 @@ private slots:
                                   "Bandwidth",
                                   "Total device number Total Band Width",
                                   "9 8.0Mpbs"};
-        qsizetype from = 0;
-        for (const QString& expected : inOrder) {
-            const qsizetype at = text.indexOf(expected, from);
-            QVERIFY2(
-                at >= 0,
-                qPrintable(
-                    QStringLiteral("'%1' missing or out of order in:\n%2").arg(expected, text)));
-            from = at + expected.size();
-        }
+        verifyInOrder(text, inOrder);
+    }
+
+    // Names and catalogue texts are shown as written, and the table around them keeps its shape.
+    void markupInTextsIsPrintedAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tags and ampersand") << "Yard <b>x</b> & Co"
+                                            << "1080P"
+                                            << "H.264"
+                                            << "Yard <b>x</b> & Co 2 1080P 25 H.264";
+        QTest::newRow("unclosed tag") << "a<b(3)"
+                                      << "1080P"
+                                      << "H.264"
+                                      << "a<b(3) 2 1080P 25 H.264";
+        QTest::newRow("closing the table") << "</table></div>X(1)"
+                                           << "1080P"
+                                           << "H.264"
+                                           << "</table></div>X(1) 2 1080P 25 H.264";
+        QTest::newRow("catalogue texts") << "Yard(2)"
+                                         << "<td>720P"
+                                         << "H.264&nbsp;<i>"
+                                         << "Yard(2) 2 <td>720P 25 H.264&nbsp;<i>";
+    }
+
+    void markupInTextsIsPrintedAsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, resolution);
+        QFETCH(QString, encoding);
+        QFETCH(QString, line);
+        StructDeviceItem odd = group(name, 2, 0.5);
+        odd.strResolution = resolution;
+        odd.strEncodeType = encoding;
+        const QString file = m_dir.filePath("markup.pdf");
+        QVERIFY(ReportWriter::writePdf(
+            ReportWriter::sections({m_groups[0], odd, m_groups[2]}, sampleResult()), file));
+        verifyInOrder(pdfText(file),
+                      {"Device Name Device Quantity Resolution Frame Rate(fps) Encoding",
+                       "Gate(1) 4 1080P 25 H.264 4096", line + " 0.5",
+                       "Hall(3) 1 1080P 25 H.264 2.5e+06", "Space Given",
+                       "4TB 24h 88Day(s) 12Week(s) 2Months(s)"});
     }
 
     void pageIsA4Landscape()
@@ -136,6 +187,42 @@ private slots:
         QVERIFY(!ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
         QVERIFY(!QFileInfo(file).isFile());
         QVERIFY(QDir(m_dir.filePath("taken")).isEmpty());
+    }
+
+    // The report cannot be written aside first there, yet a writable file can still be replaced.
+    void folderTakingNoNewFiles_data()
+    {
+        QTest::addColumn<bool>("fileWritable");
+        QTest::newRow("writable file") << true;
+        QTest::newRow("read-only file") << false;
+    }
+
+    void folderTakingNoNewFiles()
+    {
+        QFETCH(bool, fileWritable);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("plan.pdf");
+        QFile older(file);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older content");
+        older.close();
+        QVERIFY(older.setPermissions(fileWritable
+                                         ? older.permissions()
+                                         : QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ReadOther));
+
+        ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.refusesNewFiles())
+            QSKIP("This system lets the test make files in a read-only folder");
+        QCOMPARE(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file),
+                 fileWritable);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const QByteArray content = older.readAll();
+        QVERIFY(fileWritable ? content.startsWith("%PDF") : content == "older content");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"plan.pdf"});
+        if (fileWritable)
+            verifyInOrder(pdfText(file), {"Devices", "Gate(1) 4 1080P 25 H.264 4096"});
     }
 };
 
