@@ -1,5 +1,7 @@
 #include "devices/deviceitemwidget.h"
 
+#include "devices/plaintexttooltip.h"
+
 #include "ui_deviceitemwidget.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ constexpr int kWideFieldWidth = 200;
 void showField(QLabel* field, const QString& text, bool withToolTip = true)
 {
     field->setText(text);
-    field->setToolTip(withToolTip ? text : QString());
+    field->setToolTip(withToolTip ? plainTextToolTip(text) : QString());
 }
 
 } // namespace
@@ -36,8 +38,9 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType, c
     m_ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
     m_ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
 
+    // Names are the user's free text: the labels show them as plain text, the tips likewise.
     m_ui->m_labelChannelGroupName->setText(name);
-    m_ui->m_labelChannelGroupName->setToolTip(name);
+    m_ui->m_labelChannelGroupName->setToolTip(plainTextToolTip(name));
 
     for (QLabel* field :
          {m_ui->m_labelDeviceCounts, m_ui->m_labelDeviceBitRate, m_ui->m_labelDeviceResolution,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 using NM_Kestrel::DeviceItemWidget;
@@ -35,6 +36,16 @@ QStringList fieldToolTips(const QWidget* card)
     return tips;
 }
 
+// What a tool tip shows: like a label left to decide, it renders whatever looks like markup.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
 void fillFixedRate(DeviceItemWidget& card, double bitrate)
 {
     card.setDeviceItemData(8, "1080P", "25", bitrate, 1, 1, "H.264", QString());
@@ -51,6 +62,8 @@ private slots:
     void iconFollowsDeviceType();
     void fields_data();
     void fields();
+    void markupIsShownAsText_data();
+    void markupIsShownAsText();
     void conversionRewritesRateAndFrameRate();
     void deleteReportsIdAndNumber();
     void layoutByWidth_data();
@@ -138,6 +151,41 @@ void TestDeviceItemWidget::fields()
     QCOMPARE(fieldToolTips(&card), toolTips);
     QVERIFY(!child(&card, "m_labelScenceName")->isHidden());
     QVERIFY(!child<QWidget>(&card, "line4")->isHidden());
+}
+
+void TestDeviceItemWidget::markupIsShownAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tags and ampersand") << "Yard <b>x</b> & Co";
+    QTest::newRow("unclosed tag") << "a<b(3)";
+    QTest::newRow("closing a table") << "</table></div>X(1)";
+    QTest::newRow("entity") << "&lt;b&gt; &amp;";
+    QTest::newRow("line break") << "a<br>b";
+}
+
+// Names and catalogue texts are the user's or the files': neither label nor tip interprets them.
+void TestDeviceItemWidget::markupIsShownAsText()
+{
+    QFETCH(QString, text);
+    DeviceItemWidget card(nullptr, "IPC", text);
+    QLabel* name = child(&card, "m_labelChannelGroupName");
+    QCOMPARE(name->textFormat(), Qt::PlainText);
+    QCOMPARE(name->text(), text);
+    QCOMPARE(shownToolTip(name->toolTip()), text);
+
+    // Filled without and with a scene: the last three fields end in the texts either way.
+    for (const QString& scene : {QString(), text}) {
+        card.setDeviceItemData(8, text, text, 2048, 1, 1, text, scene);
+        const QStringList texts = fieldTexts(&card);
+        for (int i = 2; i < texts.size(); ++i)
+            QVERIFY2(texts[i].endsWith(" : " + text), qPrintable(texts[i]));
+        for (const char* field : kFields) {
+            QLabel* label = child(&card, field);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (!label->toolTip().isEmpty())
+                QCOMPARE(shownToolTip(label->toolTip()), label->text());
+        }
+    }
 }
 
 void TestDeviceItemWidget::conversionRewritesRateAndFrameRate()
