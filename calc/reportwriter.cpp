@@ -1,9 +1,10 @@
 #include "reportwriter.h"
 
+#include "catalogue/savewholefile.h"
+
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -102,9 +103,5 @@ bool ReportWriter::writePdf(const QStringList& sections, const QString& fileName
     if (!pdf.open(QIODevice::ReadOnly))
         return false;
     const QByteArray content = pdf.readAll();
-    QSaveFile target(fileName);
-    // A folder that takes no new files can still hold a writable file of that name.
-    target.setDirectWriteFallback(true);
-    return !content.isEmpty() && target.open(QIODevice::WriteOnly) &&
-           target.write(content) == content.size() && target.commit();
+    return !content.isEmpty() && SaveWholeFile(fileName, content);
 }

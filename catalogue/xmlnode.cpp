@@ -1,8 +1,9 @@
 #include "catalogue/xmlnode.h"
 
+#include "catalogue/savewholefile.h"
+#include "logcategories.h"
 #include "xmllimits.h"
 
-#include <QFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -62,13 +63,14 @@ bool XmlNode::load(const QString& path)
 
 bool XmlNode::save(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    QTextCodec* const codec = QTextCodec::codecForName(kCodecName);
+    if (!codec) {
+        qCWarning(lcCatalogue) << "No GB2312 text codec, not saving" << path;
         return false;
+    }
     QDomDocument document = m_document;
     declareGb2312(document);
-    file.write(QTextCodec::codecForName(kCodecName)->fromUnicode(serialise(document)));
-    return true;
+    return SaveWholeFile(path, codec->fromUnicode(serialise(document)));
 }
 
 void XmlNode::createRoot(const QString& name)

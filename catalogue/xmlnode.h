@@ -14,7 +14,9 @@ public:
 
     // Reads a whole file. A file that is not well-formed still counts as loaded, with a null root.
     bool load(const QString& path);
-    // Writes the whole document in GB2312.
+    // Writes the whole document in GB2312; false when any of it could not be written. A failed
+    // save keeps the old file, except in a folder that takes no new files, where it is written in
+    // place.
     bool save(const QString& path) const;
     // Starts a document declared as GB2312 whose root, an element of that name, this node becomes.
     void createRoot(const QString& name);

@@ -1,9 +1,33 @@
 #include "catalogue/xmlnode.h"
+#include "filesizelimit.h"
+#include "readonlyfolder.h"
 #include "tests/common/testdatadir.h"
 
 #include <QFile>
 #include <QTextCodec>
 #include <QtTest>
+
+namespace
+{
+
+const QByteArray kOldFile = "<?xml version=\"1.0\"?>\n<Root><Old>kept</Old></Root>\n";
+
+XmlNode largeDocument()
+{
+    XmlNode root;
+    root.createRoot(QStringLiteral("Root"));
+    for (int i = 0; i < 200; ++i)
+        root.addChild(QStringLiteral("Item")).setText(QStringLiteral("value %1").arg(i));
+    return root;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestXmlNode : public QObject
 {
@@ -15,6 +39,9 @@ private slots:
     void malformedFileLoadsWithoutRoot();
     void loadFailsWithoutAReadableFile();
     void saveFailsWhenTheFileCannotBeWritten();
+    void shortWriteFailsAndKeepsTheOldFile();
+    void folderTakingNoNewFiles_data();
+    void folderTakingNoNewFiles();
     void childrenCountElementsOnly();
     void childSearchesAllDescendantsInDocumentOrder();
     void textIsTheFirstTextChild();
@@ -87,6 +114,56 @@ void TestXmlNode::saveFailsWhenTheFileCannotBeWritten()
     XmlNode node;
     node.createRoot(QStringLiteral("Root"));
     QVERIFY(!node.save(dir.filePath(QStringLiteral("no/such/folder/out.xml"))));
+}
+
+void TestXmlNode::shortWriteFailsAndKeepsTheOldFile()
+{
+    TestDataDir dir;
+    QVERIFY(dir.writeFile(QStringLiteral("Setup.xml"), kOldFile));
+    const QString path = dir.filePath(QStringLiteral("Setup.xml"));
+    const XmlNode root = largeDocument();
+    {
+        FileSizeLimit limit(kOldFile.size() + 10);
+        QVERIFY(limit.isActive());
+        QVERIFY(!root.save(path));
+    }
+    QCOMPARE(contentOf(path), kOldFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Setup.xml")});
+    QVERIFY(root.save(path));
+}
+
+// The new file cannot be written aside first there, yet a writable file can still be replaced.
+void TestXmlNode::folderTakingNoNewFiles_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("writable file") << true;
+    QTest::newRow("read-only file") << false;
+}
+
+void TestXmlNode::folderTakingNoNewFiles()
+{
+    QFETCH(bool, fileWritable);
+    TestDataDir dir;
+    QVERIFY(dir.writeFile(QStringLiteral("Setup.xml"), kOldFile));
+    const QString path = dir.filePath(QStringLiteral("Setup.xml"));
+    if (!fileWritable)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    XmlNode root;
+    QVERIFY(root.load(path));
+    root.child(QStringLiteral("Old")).setText(QStringLiteral("changed"));
+
+    ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.refusesNewFiles())
+        QSKIP("This system lets the test make files in a read-only folder");
+    QCOMPARE(root.save(path), fileWritable);
+    XmlNode again;
+    QVERIFY(again.load(path));
+    QCOMPARE(again.child(QStringLiteral("Old")).text(),
+             fileWritable ? QStringLiteral("changed") : QStringLiteral("kept"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Setup.xml")});
 }
 
 void TestXmlNode::childrenCountElementsOnly()
