@@ -7,6 +7,7 @@
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/scence_item.h"
 #include "catalogue/storagecalculator.h"
+#include "devices/plaintexttooltip.h"
 #include "ui_deviceeditor.h"
 
 #include <QStandardItemModel>
@@ -192,16 +193,20 @@ void DeviceEditor::initToolTips()
     const QList<QLineEdit*> edits = {ui->m_lineEditChannelName, ui->m_lineEditChannelCounts,
                                      ui->m_lineEditScenceRecommandRate};
     for (QLineEdit* edit : edits) {
-        edit->setToolTip(edit->text());
-        connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
+        edit->setToolTip(NM_Kestrel::plainTextToolTip(edit->text()));
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+            edit->setToolTip(NM_Kestrel::plainTextToolTip(text));
+        });
     }
 
     const QList<QComboBox*> boxes = {ui->m_comboBoxDeviceType,    ui->m_comboBoxResolution,
                                      ui->m_comboxEncodingType,    ui->m_comboxFrameRate,
                                      ui->m_comboxSceneComplexity, ui->viewOrRecordingCmbx};
     for (QComboBox* box : boxes) {
-        box->setToolTip(box->currentText());
-        connect(box, &QComboBox::currentTextChanged, box, &QWidget::setToolTip);
+        box->setToolTip(NM_Kestrel::plainTextToolTip(box->currentText()));
+        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            box->setToolTip(NM_Kestrel::plainTextToolTip(text));
+        });
     }
 }
 
@@ -260,7 +265,7 @@ QObject* DeviceEditor::getScenceSelector() const
 void DeviceEditor::setScenceRecommandRateText(QString rate)
 {
     ui->m_lineEditScenceRecommandRate->setText(rate);
-    ui->m_lineEditScenceRecommandRate->setToolTip(rate);
+    ui->m_lineEditScenceRecommandRate->setToolTip(NM_Kestrel::plainTextToolTip(rate));
 }
 
 bool DeviceEditor::isFixedRate() const

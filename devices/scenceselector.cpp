@@ -1,5 +1,7 @@
 #include "devices/scenceselector.h"
 
+#include "devices/plaintexttooltip.h"
+
 #include "ui_scenceselector.h"
 
 #include <QFileInfo>
@@ -48,7 +50,7 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
         return;
     auto* row = new QListWidgetItem(QString(), ui->m_listWidgetScences);
     auto* button = new ScenceQRaidoButton(scenceItem.iIndex, scenceItem.strName);
-    button->setToolTip(scenceItem.strName);
+    button->setToolTip(NM_Kestrel::plainTextToolTip(scenceItem.strName));
     row->setSizeHint(QSize(70, 27));
     ui->m_listWidgetScences->setItemWidget(row, button);
     if (scenceItem.iIndex == 0) {

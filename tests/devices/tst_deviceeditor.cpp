@@ -2,6 +2,7 @@
 #include "aptui/switch.h"
 #include "devices/deviceeditor.h"
 #include "devices/scenceselector.h"
+#include "tests/common/showntooltip.h"
 #include "tests/common/testdatadir.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@ private slots:
     void formAsBuilt_data();
     void formAsBuilt();
     void freshEditorStartsOnNtsc();
+    void toolTipsShowMarkupAsWritten();
     void recommendation_data();
     void recommendation();
     void withoutFrameRatesNothingIsLookedUp();
@@ -272,6 +274,22 @@ void TestDeviceEditor::formAsBuilt()
         QCOMPARE(field->toolTip(), field->text());
     if (const auto* box = qobject_cast<const QComboBox*>(widget))
         QCOMPARE(box->toolTip(), box->currentText());
+}
+
+// The name is the user's own text: its tip follows it without interpreting it.
+void TestDeviceEditor::toolTipsShowMarkupAsWritten()
+{
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    QLineEdit* name = edit(editor, "m_lineEditChannelName");
+    for (const QString& text : {QStringLiteral("Yard <b>x</b> & Co"), QStringLiteral("a<br>b")}) {
+        name->setText(text);
+        QCOMPARE(shownToolTip(name->toolTip()), text);
+    }
+    editor.setScenceRecommandRateText(QStringLiteral("<i>1</i>"));
+    QCOMPARE(shownToolTip(edit(editor, "m_lineEditScenceRecommandRate")->toolTip()),
+             QStringLiteral("<i>1</i>"));
 }
 
 void TestDeviceEditor::freshEditorStartsOnNtsc()

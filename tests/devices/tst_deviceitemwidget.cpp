@@ -1,10 +1,10 @@
 #include "devices/deviceitemwidget.h"
+#include "showntooltip.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 
 using NM_Kestrel::DeviceItemWidget;
@@ -34,16 +34,6 @@ QStringList fieldToolTips(const QWidget* card)
     for (const char* name : kFields)
         tips << child(card, name)->toolTip();
     return tips;
-}
-
-// What a tool tip shows: like a label left to decide, it renders whatever looks like markup.
-QString shownToolTip(const QString& tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument document;
-    document.setHtml(tip);
-    return document.toPlainText();
 }
 
 void fillFixedRate(DeviceItemWidget& card, double bitrate)

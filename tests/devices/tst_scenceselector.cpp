@@ -1,4 +1,5 @@
 #include "devices/scenceselector.h"
+#include "showntooltip.h"
 
 #include <QImage>
 #include <QLabel>
@@ -30,7 +31,7 @@ QVector<SCENCE_ITEM> threeScenes()
 {
     return {{0, QStringLiteral("Office"), false},
             {1, QStringLiteral("Street"), false},
-            {2, QStringLiteral("Warehouse"), false}};
+            {2, QStringLiteral("Yard <b>x</b> & Co"), false}};
 }
 
 QLabel* pictureLabel(const ScenceSelector& selector)
@@ -70,7 +71,7 @@ void TestScenceSelector::firstSceneStartsSelected()
         QVERIFY(button);
         QCOMPARE(button->scenceType(), type);
         QCOMPARE(button->text(), threeScenes().at(type).strName);
-        QCOMPARE(button->toolTip(), button->text());
+        QCOMPARE(shownToolTip(button->toolTip()), button->text());
         QCOMPARE(sceneList(selector)->itemWidget(sceneList(selector)->item(type)), button);
         QCOMPARE(sceneList(selector)->item(type)->sizeHint(), QSize(70, 27));
         QCOMPARE(button->isCheckable(), type == 0);
