@@ -208,10 +208,14 @@ void KestrelMainPage::closeEvent(QCloseEvent* event)
     dialog.setTitle(tr("Exit"));
     dialog.setText(tr("Exit the Kestrel software?"));
     centre(&dialog);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
+        // A download still running would otherwise hold the program after its window is gone.
+        if (m_upgradeTool)
+            m_upgradeTool->cancelDownload();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
     setCover(false);
 }
 

@@ -1,9 +1,10 @@
 #include "mainwindow/upgradetool.h"
 
 #include "catalogue/xmlnode.h"
+#include "mainwindow/downloaddialog.h"
+#include "mainwindow/warningdialog.h"
 #include "targetpath.h"
 #include "ui_upgradetool.h"
-#include "upgrade.h"
 
 namespace
 {
@@ -85,7 +86,62 @@ void UpgradeTool::checkUpdate()
 
 bool UpgradeTool::onUpgrade()
 {
-    return m_upgrade->dowmloadPackage();
+    NM_Kestrel::DownloadDialog progress(nullptr);
+    connect(m_upgrade.get(), &upgrade::Upgrade::downloadProgress, &progress,
+            &NM_Kestrel::DownloadDialog::setProgress);
+    connect(&progress, &QDialog::rejected, m_upgrade.get(), &upgrade::Upgrade::cancelDownload);
+    progress.show();
+    const bool started = m_upgrade->dowmloadPackage();
+    progress.hide();
+    const QString cause = failureText();
+    if (!started && !cause.isNull())
+        NM_Kestrel::WarningDialog::showWarningTall(
+            progress.geometry().center() - QPoint(155, 80), 2,
+            tr("The update could not be downloaded: %1").arg(cause));
+    return started;
+}
+
+void UpgradeTool::cancelDownload()
+{
+    m_upgrade->cancelDownload();
+}
+
+void UpgradeTool::setDownloadLimits(const upgrade::Upgrade::DownloadLimits& limits)
+{
+    m_upgrade->setDownloadLimits(limits);
+}
+
+QString UpgradeTool::failureText() const
+{
+    using Failure = upgrade::Upgrade::Failure;
+    switch (m_upgrade->lastFailure()) {
+    case Failure::None:
+    case Failure::Cancelled: // the user's own choice needs no warning
+        return QString();
+    case Failure::NoUpdate:
+        return tr("no new version has been found.");
+    case Failure::NoFolder:
+        return tr("the download folder cannot be created.");
+    case Failure::UnsafeName:
+        return tr("the server gave the package a name that is not allowed.");
+    case Failure::NotSaved:
+        return tr("the package could not be saved.");
+    case Failure::Refused:
+        return tr("the server answered with status %1.").arg(m_upgrade->lastHttpStatus());
+    case Failure::ConnectionFailed:
+        return tr("the connection to the server failed.");
+    case Failure::Stalled:
+        return tr("the server stopped sending data.");
+    case Failure::TimedOut:
+        return tr("the download took too long.");
+    case Failure::TooLarge:
+        return tr("the package is too large.");
+    case Failure::DigestMismatch:
+        return tr("the package is damaged (its SHA-256 digest does not match).");
+    case Failure::NotOpened:
+        return tr("the downloaded package could not be opened.");
+    }
+    return QString();
 }
 
 void UpgradeTool::onCheckBoxStateChange(int state)

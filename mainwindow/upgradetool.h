@@ -3,6 +3,7 @@
 
 #include "aptui/basedialog.h"
 #include "tagappproperty.h"
+#include "upgrade.h"
 
 #include <QString>
 #include <memory>
@@ -11,14 +12,10 @@ namespace Ui
 {
 class UpgradeToolClass;
 }
-namespace upgrade
-{
-class Upgrade;
-}
-
 // Asks the update library for a newer version and, run modally by the main window, offers it
 // with an "Upgrade" button and a "No Prompt" check box. Upgrade.xml in the data folder holds the
-// server address and whether found updates are offered at all.
+// server address and whether found updates are offered at all. The download shows its progress
+// in a dialog of its own, and a download that fails says why.
 class UpgradeTool : public aptui::BaseDialog
 {
     Q_OBJECT
@@ -31,18 +28,25 @@ public:
     bool isNoPrompt() const { return m_noPrompt; }
     // "V" and the version of the last check that found one; null before.
     QString newVersion() const { return m_newVersion; }
+    // The shipped limits unless a test wants them shorter.
+    void setDownloadLimits(const upgrade::Upgrade::DownloadLimits& limits);
 
 signals:
     void signalUpdateCheckOver(bool isNeedUpdate);
 
 public slots:
     void checkUpdate();
-    // Fetches and starts the new version; false when that failed.
+    // Fetches and starts the new version; false when that failed, which the user is told
+    // unless it was their own cancel.
     bool onUpgrade();
+    // Gives up a running download; does nothing otherwise.
+    void cancelDownload();
     void onCheckBoxStateChange(int state);
 
 private:
     void readSettings();
+    // Why the last download failed, for the user; null when there is nothing to tell.
+    QString failureText() const;
 
     std::unique_ptr<upgrade::Upgrade> m_upgrade;
     upgrade::tagAppProperty m_property;

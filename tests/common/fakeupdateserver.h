@@ -7,10 +7,12 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 // An HTTP server on the loopback that serves canned answers by path. A path it has no answer for
-// gets none at all: the connection stays open and silent.
+// gets none at all: the connection stays open and silent. Besides whole answers it serves bodies
+// that never end: one byte at a time at an interval, or as fast as the client reads.
 class FakeUpdateServer
 {
 public:
@@ -44,6 +46,17 @@ public:
     {
         m_answers.insert(path, Answer{head, body, close});
     }
+    // After head, one byte every intervalMs until the client hangs up.
+    void answerTrickle(const QByteArray& path, const QByteArray& head, int intervalMs)
+    {
+        m_answers.insert(path, Answer{head, QByteArray(), false, Body::Trickle, intervalMs});
+    }
+    // After head, bytes for as long as the client reads them.
+    void answerEndless(const QByteArray& path, const QByteArray& head)
+    {
+        m_answers.insert(path, Answer{head, QByteArray(), false, Body::Endless});
+    }
+    static QByteArray okHead() { return "HTTP/1.1 200 OK\r\n"; }
 
     // What a check expects, with the digest of the package body given.
     static QByteArray updateXml(const QByteArray& product, const QByteArray& version,
@@ -65,10 +78,13 @@ public:
     QList<QUrl> requests;
 
 private:
+    enum class Body { Whole, Trickle, Endless };
     struct Answer {
         QByteArray head;
         QByteArray body;
         bool close;
+        Body kind = Body::Whole;
+        int intervalMs = 0;
     };
 
     void serve(QTcpSocket* socket)
@@ -84,8 +100,32 @@ private:
         if (found == m_answers.constEnd())
             return;
         socket->write(found->head + "\r\n" + found->body);
-        if (found->close)
+        if (found->kind == Body::Trickle)
+            trickle(socket, found->intervalMs);
+        else if (found->kind == Body::Endless)
+            flood(socket);
+        else if (found->close)
             socket->disconnectFromHost();
+    }
+
+    static void trickle(QTcpSocket* socket, int intervalMs)
+    {
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(intervalMs);
+    }
+
+    // Keeps a little more than one chunk queued, so the server's own memory stays small.
+    static void flood(QTcpSocket* socket)
+    {
+        static const QByteArray chunk(64 * 1024, 'x');
+        const auto topUp = [socket] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 2 * chunk.size())
+                socket->write(chunk);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+        topUp();
     }
 
     QTcpServer m_server;

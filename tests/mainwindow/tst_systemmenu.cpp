@@ -4,11 +4,16 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/upgradetool.h"
+#include "modaldriver.h"
 #include "testdatadir.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +50,7 @@ class TestSystemMenu : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    QTemporaryDir m_home;
 
     // An empty server address makes every check answer "no update" at once.
     std::unique_ptr<KestrelMainPage> window(int versionType, const QString& server = QString(),
@@ -63,6 +69,14 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Where a download would land.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    }
+
     void init()
     {
         m_data = std::make_unique<TestDataDir>();
@@ -190,6 +204,54 @@ private slots:
         emit page->aboutPanel()->siganlBtn1Clicked();
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(recorder.opened.size(), 1);
+    }
+
+    void closingTheWindowCancelsTheDownload()
+    {
+        FakeUpdateServer server;
+        QVERIFY(server.start());
+        server.answer("/update.xml", 200,
+                      FakeUpdateServer::updateXml("Kestrel", "9.9.9.9", "/p/setup.bin"));
+        server.answerTrickle("/p/setup.bin", FakeUpdateServer::okHead(), 100);
+        const auto page = window(0, server.address(), 1);
+        QStringList holding; // windows that would keep the program alive after the close
+
+        // Takes the offer; once bytes come, closes the window and confirms the exit.
+        bool closing = false;
+        ModalDriver driver([&](QWidget* dialog) {
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            if (name == QLatin1String("UpgradeTool") ||
+                name == QLatin1String("NM_Kestrel::TipDialog")) {
+                dialog->findChild<QAbstractButton*>(QStringLiteral("btnConfirm"))->click();
+            } else if (name == QLatin1String("NM_Kestrel::DownloadDialog") && !closing &&
+                       ModalDriver::labelText(dialog, "m_labelProgress") !=
+                           QLatin1String("0 bytes received")) {
+                closing = true;
+                QTimer::singleShot(0, page.get(), [&page, &holding] {
+                    page->close();
+                    const QWidgetList windows = QApplication::topLevelWidgets();
+                    for (const QWidget* window : windows) {
+                        if (window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose))
+                            holding << QString::fromLatin1(window->metaObject()->className());
+                    }
+                });
+            } else if (name == QLatin1String("NM_Kestrel::WarningDialog")) {
+                dialog->close();
+            }
+        });
+        DesktopOpenRecorder recorder;
+        page->show(); // the automatic check finds the offer
+        QTRY_VERIFY_WITH_TIMEOUT(closing && !page->isVisible(), 15000);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(driver.seen, (QStringList{QStringLiteral("UpgradeTool"),
+                                           QStringLiteral("NM_Kestrel::DownloadDialog"),
+                                           QStringLiteral("NM_Kestrel::TipDialog")}));
+        QCOMPARE(holding, QStringList());
+        QCOMPARE(QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                     .entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(recorder.opened.isEmpty());
     }
 };
 

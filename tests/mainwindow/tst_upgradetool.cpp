@@ -1,12 +1,16 @@
 #include "catalogue/xmlnode.h"
 #include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
+#include "mainwindow/downloaddialog.h"
 #include "mainwindow/upgradetool.h"
+#include "mainwindow/warningdialog.h"
+#include "modaldriver.h"
 #include "testdatadir.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,7 +48,31 @@ QLabel* versionLabel(UpgradeTool& tool)
     return tool.findChild<QLabel*>(QStringLiteral("versionLabel"));
 }
 
+using Limits = upgrade::Upgrade::DownloadLimits;
+
+QStringList downloads()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+        .entryList(QDir::Files | QDir::Hidden);
+}
+
+// Reads and closes every warning; the other dialogs are left to `other`.
+ModalDriver::Handler noteWarnings(QStringList* warnings,
+                                  std::function<void(QWidget*)> other = nullptr)
+{
+    return [warnings, other](QWidget* dialog) {
+        if (auto* warning = qobject_cast<NM_Kestrel::WarningDialog*>(dialog)) {
+            *warnings << ModalDriver::labelText(warning, "m_labelWarnText");
+            warning->close();
+        } else if (other) {
+            other(dialog);
+        }
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(upgrade::Upgrade::DownloadLimits)
 
 class TestUpgradeTool : public QObject
 {
@@ -62,8 +90,14 @@ private slots:
     void checkShowsFoundVersion();
     void failedCheckKeepsLastVersion();
     void upgradeButtonAcceptsAndDownloads();
+    void failedDownloadIsShown_data();
+    void failedDownloadIsShown();
+    void cancelEndsDownloadSilently();
 
 private:
+    // A tool whose check has found version 5 with the package at packagePath.
+    std::unique_ptr<UpgradeTool> toolOfferingPackage(const QByteArray& packagePath);
+
     std::unique_ptr<TestDataDir> m_data;
     FakeUpdateServer m_server;
     QTemporaryDir m_home;
@@ -86,6 +120,7 @@ void TestUpgradeTool::init()
 void TestUpgradeTool::cleanup()
 {
     m_data.reset(); // before the next one is made: each restores the folder it found
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).removeRecursively();
 }
 
 void TestUpgradeTool::readsPromptSetting_data()
@@ -221,6 +256,120 @@ void TestUpgradeTool::upgradeButtonAcceptsAndDownloads()
     const QString package =
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/kestrel-5.bin";
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(package)});
+}
+
+std::unique_ptr<UpgradeTool> TestUpgradeTool::toolOfferingPackage(const QByteArray& packagePath)
+{
+    if (!m_data->writeFile(QStringLiteral("Upgrade.xml"), upgradeXml(m_server.address(), "1")))
+        return nullptr;
+    m_server.answer("/update.xml", 200,
+                    FakeUpdateServer::updateXml("Kestrel", "5", packagePath, "original"));
+    auto tool = makeTool();
+    QSignalSpy over(tool.get(), &UpgradeTool::signalUpdateCheckOver);
+    tool->checkUpdate();
+    if (over.size() != 1 || !over.first().first().toBool())
+        return nullptr;
+    return tool;
+}
+
+void TestUpgradeTool::failedDownloadIsShown_data()
+{
+    enum Serve { Whole, Trickle, Endless };
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<int>("serve");
+    QTest::addColumn<QByteArray>("head"); // Trickle: the interval in ms
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Limits>("limits");
+    QTest::addColumn<QString>("cause");
+
+    const Limits shipped;
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n";
+    const QString unsafe =
+        QStringLiteral("the server gave the package a name that is not allowed.");
+    QTest::newRow("not found")
+        << QByteArray("/p/setup.bin") << int(Whole)
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\nConnection: close\r\n")
+        << QByteArray("original") << shipped
+        << QStringLiteral("the server answered with status 404.");
+    QTest::newRow("wrong digest")
+        << QByteArray("/p/setup.bin") << int(Whole) << ok << QByteArray("tampered") << shipped
+        << QStringLiteral("the package is damaged (its SHA-256 digest does not match).");
+    QTest::newRow("cut short") << QByteArray("/p/setup.bin") << int(Whole)
+                               << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 80\r\n")
+                               << QByteArray("original") << shipped
+                               << QStringLiteral("the connection to the server failed.");
+    QTest::newRow("name ':'") << QByteArray("/p/:") << int(Whole) << ok << QByteArray("original")
+                              << shipped << unsafe;
+    QTest::newRow("name ':kestrel-setup.bin'") << QByteArray("/p/:kestrel-setup.bin") << int(Whole)
+                                               << ok << QByteArray("original") << shipped << unsafe;
+    QTest::newRow("name '..'") << QByteArray("/p/%2e%2e") << int(Whole) << ok
+                               << QByteArray("original") << shipped << unsafe;
+    QTest::newRow("stalled") << QByteArray("/p/setup.bin") << int(Trickle) << QByteArray("400")
+                             << QByteArray() << Limits{shipped.maxBytes, 100, 60000}
+                             << QStringLiteral("the server stopped sending data.");
+    QTest::newRow("past the deadline")
+        << QByteArray("/p/setup.bin") << int(Trickle) << QByteArray("20") << QByteArray()
+        << Limits{shipped.maxBytes, 2000, 600} << QStringLiteral("the download took too long.");
+    QTest::newRow("endless, over the limit")
+        << QByteArray("/p/setup.bin") << int(Endless) << QByteArray() << QByteArray()
+        << Limits{1024 * 1024, 60000, 60000} << QStringLiteral("the package is too large.");
+}
+
+void TestUpgradeTool::failedDownloadIsShown()
+{
+    QFETCH(QByteArray, package);
+    QFETCH(int, serve);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(Limits, limits);
+    QFETCH(QString, cause);
+
+    const QByteArray path = QUrl(QString::fromLatin1(package)).path().toLatin1();
+    if (serve == 0)
+        m_server.answerRaw(path, head, body);
+    else if (serve == 1)
+        m_server.answerTrickle(path, FakeUpdateServer::okHead(), head.toInt());
+    else
+        m_server.answerEndless(path, FakeUpdateServer::okHead());
+    const auto tool = toolOfferingPackage(package);
+    QVERIFY(tool);
+    tool->setDownloadLimits(limits);
+
+    DesktopOpenRecorder recorder;
+    QStringList warnings;
+    ModalDriver driver(noteWarnings(&warnings));
+    QVERIFY(!tool->onUpgrade());
+    QCOMPARE(warnings, QStringList{"The update could not be downloaded: " + cause});
+    QCOMPARE(downloads(), QStringList());
+    QVERIFY(recorder.opened.isEmpty());
+}
+
+void TestUpgradeTool::cancelEndsDownloadSilently()
+{
+    m_server.answerTrickle("/p/setup.bin", FakeUpdateServer::okHead(), 100);
+    const auto tool = toolOfferingPackage("/p/setup.bin");
+    QVERIFY(tool);
+
+    // Cancels once the dialog shows that bytes have come.
+    QString shown;
+    QStringList warnings;
+    ModalDriver driver(noteWarnings(&warnings, [&shown](QWidget* dialog) {
+        if (!qobject_cast<NM_Kestrel::DownloadDialog*>(dialog))
+            return;
+        const QString progress = ModalDriver::labelText(dialog, "m_labelProgress");
+        if (progress == QLatin1String("0 bytes received"))
+            return;
+        shown = progress;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                          Qt::LeftButton);
+    }));
+    DesktopOpenRecorder recorder;
+    QVERIFY(!tool->onUpgrade());
+    QVERIFY2(shown.endsWith(QLatin1String("bytes received")), qPrintable(shown));
+    QCOMPARE(driver.seen, QStringList{QStringLiteral("NM_Kestrel::DownloadDialog")});
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(downloads(), QStringList());
+    QVERIFY(recorder.opened.isEmpty());
 }
 
 QTEST_MAIN(TestUpgradeTool)

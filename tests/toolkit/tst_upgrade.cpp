@@ -5,10 +5,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <optional>
 
 namespace
 {
@@ -25,7 +29,12 @@ upgrade::tagAppProperty kestrel(const std::string& version = "4.0.0.50")
     return upgrade::tagAppProperty{0, 0, "Kestrel", version};
 }
 
+using Failure = upgrade::Upgrade::Failure;
+using Limits = upgrade::Upgrade::DownloadLimits;
+
 } // namespace
+
+Q_DECLARE_METATYPE(upgrade::Upgrade::DownloadLimits)
 
 class TestUpgrade : public QObject
 {
@@ -47,6 +56,11 @@ private slots:
     void downloadRefusesBadPackage_data();
     void downloadRefusesBadPackage();
     void downloadNeedsAFoundUpdate();
+    void downloadRefusesUnsafeName_data();
+    void downloadRefusesUnsafeName();
+    void downloadEndsAtItsBounds_data();
+    void downloadEndsAtItsBounds();
+    void downloadStreamsToATemporaryFileAndCancels();
 
 private:
     bool findUpdate(upgrade::Upgrade& upgrade, const QByteArray& package, const QByteArray& body);
@@ -221,16 +235,22 @@ void TestUpgrade::downloadRefusesBadPackage_data()
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("served");
     QTest::addColumn<bool>("close");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("status");
 
     QTest::newRow("wrong digest") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n")
-                                  << QByteArray("tampered") << true;
+                                  << QByteArray("tampered") << true << Failure::DigestMismatch
+                                  << 200;
     QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\n")
-                               << QByteArray("original") << true;
+                               << QByteArray("original") << true << Failure::Refused << 404;
     // Left open, the transfer would only end at the stall timeout if the size were not checked.
     QTest::newRow("announced too big")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: ") +
                QByteArray::number(upgrade::Upgrade::kMaxPackageSize + 1) + "\r\n"
-        << QByteArray("original") << false;
+        << QByteArray("original") << false << Failure::TooLarge << 200;
+    QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 80\r\n")
+                               << QByteArray("original") << true << Failure::ConnectionFailed
+                               << 200;
 }
 
 void TestUpgrade::downloadRefusesBadPackage()
@@ -238,6 +258,8 @@ void TestUpgrade::downloadRefusesBadPackage()
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, served);
     QFETCH(bool, close);
+    QFETCH(Failure, failure);
+    QFETCH(int, status);
 
     m_server->answerRaw("/p/setup.bin", head, served, close);
     upgrade::Upgrade upgrade;
@@ -246,6 +268,8 @@ void TestUpgrade::downloadRefusesBadPackage()
     clock.start();
     QVERIFY(!upgrade.dowmloadPackage());
     QVERIFY(clock.elapsed() < upgrade::Upgrade::kDownloadStallTimeoutMs / 2);
+    QCOMPARE(upgrade.lastFailure(), failure);
+    QCOMPARE(upgrade.lastHttpStatus(), status);
     QCOMPARE(downloads(), QStringList());
     QVERIFY(m_recorder.opened.isEmpty());
 }
@@ -255,7 +279,106 @@ void TestUpgrade::downloadNeedsAFoundUpdate()
     m_server->answer("/p/setup.bin", 200, "original");
     upgrade::Upgrade upgrade;
     QVERIFY(!upgrade.dowmloadPackage());
+    QCOMPARE(upgrade.lastFailure(), Failure::NoUpdate);
     QVERIFY(m_server->requests.isEmpty());
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestUpgrade::downloadRefusesUnsafeName_data()
+{
+    QTest::addColumn<QByteArray>("package");
+
+    QTest::newRow("colon") << QByteArray("/p/:");
+    QTest::newRow("colon before the name") << QByteArray("/p/:kestrel-setup.bin");
+    QTest::newRow("drive") << QByteArray("/p/C%3Akestrel-setup.bin");
+    QTest::newRow("dot dot") << QByteArray("/p/%2e%2e");
+    QTest::newRow("back slashes") << QByteArray("/p/..%5C..%5Ckestrel-setup.bin");
+    QTest::newRow("control character") << QByteArray("/p/%01");
+    QTest::newRow("no name") << QByteArray("/p/");
+    QTest::newRow("300 characters") << "/p/" + QByteArray(300, 'a');
+}
+
+void TestUpgrade::downloadRefusesUnsafeName()
+{
+    QFETCH(QByteArray, package);
+
+    // Whatever the name, nothing may land in the working folder either.
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+    upgrade::Upgrade upgrade;
+    QVERIFY(findUpdate(upgrade, package, "original"));
+    QVERIFY(!upgrade.dowmloadPackage());
+    QCOMPARE(upgrade.lastFailure(), Failure::UnsafeName);
+    QCOMPARE(m_server->requests.size(), 1); // the package itself was never asked for
+    QCOMPARE(downloads(), QStringList());
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestUpgrade::downloadEndsAtItsBounds_data()
+{
+    QTest::addColumn<int>("trickleMs"); // 0: as fast as the client reads
+    QTest::addColumn<Limits>("limits");
+    QTest::addColumn<Failure>("failure");
+
+    QTest::newRow("stalled") << 400 << Limits{upgrade::Upgrade::kMaxPackageSize, 100, 60000}
+                             << Failure::Stalled;
+    // Bytes keep coming, so only the deadline can end it.
+    QTest::newRow("past the deadline")
+        << 20 << Limits{upgrade::Upgrade::kMaxPackageSize, 2000, 600} << Failure::TimedOut;
+    QTest::newRow("endless, no length")
+        << 0 << Limits{4 * 1024 * 1024, 60000, 60000} << Failure::TooLarge;
+}
+
+void TestUpgrade::downloadEndsAtItsBounds()
+{
+    QFETCH(int, trickleMs);
+    QFETCH(Limits, limits);
+    QFETCH(Failure, failure);
+
+    if (trickleMs > 0)
+        m_server->answerTrickle("/p/setup.bin", FakeUpdateServer::okHead(), trickleMs);
+    else
+        m_server->answerEndless("/p/setup.bin", FakeUpdateServer::okHead());
+    upgrade::Upgrade upgrade;
+    upgrade.setDownloadLimits(limits);
+    QVERIFY(findUpdate(upgrade, "/p/setup.bin", "original"));
+    QSignalSpy progress(&upgrade, &upgrade::Upgrade::downloadProgress);
+
+    QVERIFY(!upgrade.dowmloadPackage());
+    QCOMPARE(upgrade.lastFailure(), failure);
+    for (const QList<QVariant>& step : std::as_const(progress)) {
+        QVERIFY(step.at(0).toLongLong() <= limits.maxBytes);
+        QCOMPARE(step.at(1).toLongLong(), qint64(-1));
+    }
+    QCOMPARE(downloads(), QStringList());
+    QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestUpgrade::downloadStreamsToATemporaryFileAndCancels()
+{
+    m_server->answerTrickle("/p/setup.bin", FakeUpdateServer::okHead(), 50);
+    upgrade::Upgrade upgrade;
+    QVERIFY(findUpdate(upgrade, "/p/setup.bin", "original"));
+    std::optional<QStringList> whileRunning;
+    connect(&upgrade, &upgrade::Upgrade::downloadProgress, this, [&](qint64 received) {
+        if (received < 3)
+            return;
+        whileRunning = downloads();
+        upgrade.cancelDownload();
+    });
+
+    QVERIFY(!upgrade.dowmloadPackage());
+    QCOMPARE(upgrade.lastFailure(), Failure::Cancelled);
+    // The file being written has no name where the system allows that, else a temporary one;
+    // never the package's own before it is verified.
+    QVERIFY(whileRunning);
+    QVERIFY(!whileRunning->contains(QStringLiteral("setup.bin")));
+    QCOMPARE(downloads(), QStringList());
     QVERIFY(m_recorder.opened.isEmpty());
 }
 
