@@ -197,7 +197,8 @@ Upgrade::Failure Upgrade::fetchPackage()
     const Failure failure = receive(offer, file);
     if (failure != Failure::None)
         return failure;
-    if (!file.commit())
+    // commit() renames even when the last buffered write came up short; flush() tells.
+    if (!file.flush() || !file.commit())
         return Failure::NotSaved;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? Failure::None
                                                                 : Failure::NotOpened;
