@@ -1,0 +1,48 @@
+// The scene template import check: the input is a filled-in template, read into rows, and each
+// row's picture named inside ScenePicture as the import names it, or refused.
+#include "catalogue/scenetemplate.h"
+#include "fuzzsupport.h"
+#include "safefilename.h"
+
+namespace
+{
+QString g_pictureFolder;
+
+void checkPictureName(const QString& source)
+{
+    const QString name = TesselGUIToolkit::LastPathComponent(source);
+    fuzzRequire(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')),
+                "the last path component has no separator");
+    fuzzRequire(source.endsWith(name), "the last path component ends the path");
+    const QString target = TesselGUIToolkit::SafeFilePath(g_pictureFolder, name);
+    if (target.isNull())
+        return;
+    fuzzRequire(target == g_pictureFolder + QLatin1Char('/') + name,
+                "an accepted picture is the named file right in the folder");
+    fuzzRequire(!name.contains(QLatin1Char(':')) && name != QLatin1String(".") &&
+                    name != QLatin1String(".."),
+                "an accepted picture name can only mean a file in the folder");
+    // A whole path is accepted only when it is its own last component.
+    const QString whole = TesselGUIToolkit::SafeFilePath(g_pictureFolder, source);
+    fuzzRequire(whole.isNull() || source == name, "a path with folders is refused");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    writeDataFile(QStringLiteral("ScenePicture/shipped.png"), QByteArray("picture"));
+    g_pictureFolder = fuzzDataDir().filePath(QStringLiteral("ScenePicture"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const auto rows = sceneTemplateRows(fuzzInput(data, size));
+    if (!rows)
+        return 0;
+    for (const QStringList& row : *rows) {
+        fuzzRequire(row.size() >= kSceneTemplateFields, "a template row has every column");
+        checkPictureName(row.at(kScenePictureField));
+    }
+    return 0;
+}
