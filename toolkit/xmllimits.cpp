@@ -31,6 +31,20 @@ bool depthWithinLimit(const QByteArray& content)
     return true;
 }
 
+// In pieces: one read of the whole bound would reserve all of it for every small file. One byte
+// past the bound is enough to know a file is too large.
+bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    while (bytes.size() < limit) {
+        const QByteArray piece = file.read(qMin(kPiece, limit - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 bool XmlWithinLimits(const QByteArray& content, const QString& sourceName)
@@ -59,9 +73,8 @@ XmlFileRead ReadXmlFile(const QString& path, QByteArray& content, QString* error
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(XmlFileRead::Unreadable, file.errorString());
-    // One byte past the bound is enough to know the file is too large.
-    QByteArray bytes = file.read(kMaxXmlBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readAtMost(file, kMaxXmlBytes + 1, bytes))
         return fail(XmlFileRead::Unreadable, file.errorString());
     if (!XmlWithinLimits(bytes, path))
         return fail(XmlFileRead::Refused, QString());
