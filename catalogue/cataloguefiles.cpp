@@ -132,17 +132,8 @@ bool CatalogueFiles::readSceneRows(QList<QStringList>& rows) const
 
 bool CatalogueFiles::sceneNames(QStringList& list) const
 {
-    QList<QStringList> rows;
-    if (!readSceneRows(rows))
-        return false;
-    QSet<QString> listed(list.cbegin(), list.cend());
-    for (const QStringList& row : std::as_const(rows)) {
-        if (!listed.contains(row.at(kSceneField))) {
-            listed.insert(row.at(kSceneField));
-            list.append(row.at(kSceneField));
-        }
-    }
-    return true;
+    QMap<QString, SceneRecord> records;
+    return allScenes(list, records);
 }
 
 bool CatalogueFiles::allScenes(QStringList& names, QMap<QString, SceneRecord>& records) const

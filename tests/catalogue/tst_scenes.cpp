@@ -234,30 +234,30 @@ void TestScenes::everyQueryReadsTheFileAgain()
 void TestScenes::allScenesEqualThePerSceneQueries_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("scenes") << kScenes;
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("scenes") << kScenes << QStringList({"Hospital", "Office"});
     // Records stop at the short row and stay unnamed; names come from every row.
     QTest::newRow("short row") << QByteArray("header\nOffice,H.264,1080P,1536,office.png\n"
                                              "Hospital,H.265,720P,1204\n"
                                              "Office,H.265,720P,512,office.png\n"
-                                             "Street,H.264,1080P,3584,street.png\n");
-    QTest::newRow("header only") << QByteArray("header\n");
-    QTest::newRow("empty names") << QByteArray("\n,H.264,720P,1,a.png\n,,,\n");
+                                             "Street,H.264,1080P,3584,street.png\n")
+                               << QStringList({"Office", "Hospital", "Street"});
+    QTest::newRow("header only") << QByteArray("header\n") << QStringList();
+    QTest::newRow("empty names") << QByteArray("\n,H.264,720P,1,a.png\n,,,\n") << QStringList({""});
 }
 
 void TestScenes::allScenesEqualThePerSceneQueries()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
     TestDataDir dir;
     QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"), content));
     const CatalogueFiles files;
 
-    QStringList names;
+    QStringList loadedNames;
     QMap<QString, SceneRecord> records;
-    QVERIFY(files.allScenes(names, records));
-
-    QStringList expectedNames;
-    QVERIFY(files.sceneNames(expectedNames));
-    QCOMPARE(names, expectedNames);
+    QVERIFY(files.allScenes(loadedNames, records));
+    QCOMPARE(loadedNames, names);
     QStringList sortedNames = names;
     sortedNames.sort();
     QCOMPARE(records.keys(), sortedNames);
