@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     if (placement.moveToOrigin)
         mainPage->move(0, 0);
     mainPage->show();
+    // The main window has read the catalogue by now; its problems show over the window.
+    QTimer::singleShot(0, mainPage, &apt::warnOfUnreadableCatalogue);
     const int result = app.exec();
     delete mainPage;
     return result;

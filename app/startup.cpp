@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPlainTextEdit>
 #include <QPluginLoader>
 #include <QScreen>
 #include <QStyle>
@@ -53,11 +54,26 @@ void closeWhenTesting(aptui::BaseDialog& dialog, const QString& text)
     });
 }
 
+int runStartupDialog(aptui::BaseDialog& dialog, const QString& text)
+{
+    closeWhenTesting(dialog, text);
+    return dialog.exec();
+}
+
 int runStartupDialog(const QString& text, NM_Kestrel::HintButtons buttons)
 {
     const auto dialog = NM_Kestrel::createHintBox(text, QSize(400, 256), buttons);
-    closeWhenTesting(*dialog, text);
-    return dialog->exec();
+    return runStartupDialog(*dialog, text);
+}
+
+// File names come from the file system: never read as markup, and long ones wrap anywhere.
+QWidget* plainTextView(const QString& text)
+{
+    auto* view = new QPlainTextEdit(text);
+    view->setReadOnly(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return view;
 }
 
 } // namespace
@@ -146,6 +162,29 @@ MainWindowPlacement mainWindowPlacement(const QRect& available)
     if (height >= kMinimumDisplayHeight)
         return {QSize(width * kMinimumDisplayHeight / height, kMinimumDisplayHeight), false};
     return {QSize(width, height), true};
+}
+
+QString unreadableCatalogueText(const QList<CatalogueReadLog::Entry>& problems)
+{
+    if (problems.isEmpty())
+        return QString();
+    QStringList lines(ToolsApplication::tr(
+        "These catalogue files could not be read; the lists they fill are empty or incomplete:"));
+    for (const CatalogueReadLog::Entry& entry : problems)
+        lines << ToolsApplication::tr("%1: %2").arg(QDir::toNativeSeparators(entry.strPath),
+                                                    CatalogueReadLog::describe(entry.problem));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void warnOfUnreadableCatalogue()
+{
+    const QString text = unreadableCatalogueText(CatalogueReadLog::problems());
+    if (!text.isEmpty()) {
+        const auto dialog = NM_Kestrel::createHintBox(QString(), QSize(520, 320));
+        dialog->setContentWidget(plainTextView(text));
+        runStartupDialog(*dialog, text);
+    }
+    qCDebug(lcStartup, "[Tool]Catalogue files checked");
 }
 
 bool initApplication(ToolsApplication& app)

@@ -1,6 +1,8 @@
 #ifndef STARTUP_H
 #define STARTUP_H
 
+#include "catalogue/cataloguereadlog.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -34,6 +36,13 @@ struct MainWindowPlacement {
     bool moveToOrigin = false;
 };
 MainWindowPlacement mainWindowPlacement(const QRect& available);
+
+// The warning naming every catalogue file that could not be read and why, as plain text; empty
+// when there is none.
+QString unreadableCatalogueText(const QList<CatalogueReadLog::Entry>& problems);
+// Shows that warning for what the catalogue's readers have met so far, once the main window is
+// up and has read the catalogue; nothing when every file was read.
+void warnOfUnreadableCatalogue();
 
 } // namespace apt
 

@@ -46,24 +46,25 @@ BitrateTable::BitrateTable() : m_currentEncoding(QStringLiteral("H.264"))
     m_loaded = true;
 }
 
-void BitrateTable::loadFolder(const QString& folderName, QMap<QString, QVector<BitrateRow>>& tables,
+void BitrateTable::loadFolder(const QString& folderName, QMap<QString, FrameRateTable>& tables,
                               bool collectEncodings)
 {
     const QFileInfoList files = CatalogueReader::tableFiles(folderName);
     for (const QFileInfo& file : files) {
-        QVector<BitrateRow> rows;
-        if (!CatalogueReader::readFrameRateTable(file.filePath(), m_header, rows))
+        FrameRateTable table;
+        if (!CatalogueReader::readFrameRateTable(file.filePath(), table.vecHeader, table.vecRows))
             continue;
-        tables.insert(file.completeBaseName(), rows);
+        const QString encoding = file.completeBaseName();
+        tables.insert(encoding, table);
         if (collectEncodings)
-            m_encodings.append(file.completeBaseName());
+            m_encodings.append(encoding);
     }
 }
 
 void BitrateTable::selectCurrentRows()
 {
-    m_currentCameraRows = m_cameraTables.value(m_currentEncoding);
-    m_currentRecorderRows = m_recorderTables.value(m_currentEncoding);
+    m_currentCameraRows = m_cameraTables.value(m_currentEncoding).vecRows;
+    m_currentRecorderRows = m_recorderTables.value(m_currentEncoding).vecRows;
 }
 
 void BitrateTable::setEncoding(const QString& encoding)
@@ -100,20 +101,19 @@ bool BitrateTable::resolutions(QStringList& list, int kind) const
 
 int BitrateTable::lookup(const QString& resolution, int kind, double frameRate) const
 {
-    if (m_header.size() != kColumnCount)
-        return 0;
     const auto& tables = kind == kCameraKind ? m_cameraTables : m_recorderTables;
-    const QVector<BitrateRow> rows = tables.value(m_currentEncoding);
-    for (const BitrateRow& row : rows) {
+    const auto table = tables.constFind(m_currentEncoding);
+    if (table == tables.cend() || table->vecHeader.size() != kColumnCount)
+        return 0;
+    for (const BitrateRow& row : table->vecRows) {
         if (row.strResolution == resolution)
-            return interpolate(row, frameRate);
+            return interpolate(row, table->vecHeader, frameRate);
     }
     return 0;
 }
 
-int BitrateTable::interpolate(const BitrateRow& row, double f) const
+int BitrateTable::interpolate(const BitrateRow& row, const QVector<double>& h, double f) const
 {
-    const QVector<double>& h = m_header;
     auto b = [&row, &h](int k) { return double(row.mapBitrates.value(h.at(k))); };
     auto along = [f](double slope, double anchorRate, double anchorBitrate) {
         return toKbps((f - anchorRate) * slope + anchorBitrate);

@@ -2,6 +2,7 @@
 #define BITRATETABLE_H
 
 #include "catalogue/bitraterow.h"
+#include "catalogue/frameratetable.h"
 #include "genericds.h"
 
 #include <QMap>
@@ -26,26 +27,26 @@ public:
     // Appends the resolutions of the current table for the device kind.
     bool resolutions(QStringList& list, int kind) const;
 
-    // Recommended kbps for a resolution at a frame rate, interpolated between the table's
-    // columns under the current encoding and standard; 0 when the table has no such row.
+    // Recommended kbps for a resolution at a frame rate, interpolated between the columns of the
+    // current encoding's table under the current standard; 0 when the table has no such row or
+    // its header has not seven frame rates.
     int lookup(const QString& resolution, int kind, double frameRate) const;
 
 private:
     const QVector<BitrateRow>& currentRows(int kind) const;
-    void loadFolder(const QString& folderName, QMap<QString, QVector<BitrateRow>>& tables,
+    void loadFolder(const QString& folderName, QMap<QString, FrameRateTable>& tables,
                     bool collectEncodings);
     void selectCurrentRows();
-    int interpolate(const BitrateRow& row, double frameRate) const;
+    int interpolate(const BitrateRow& row, const QVector<double>& header, double frameRate) const;
 
     aptui::GenericDS m_genericDS;
     bool m_loaded = false;
     QVector<BitrateRow> m_currentRecorderRows;
     QVector<BitrateRow> m_currentCameraRows;
-    QMap<QString, QVector<BitrateRow>> m_cameraTables;
-    QMap<QString, QVector<BitrateRow>> m_recorderTables;
+    QMap<QString, FrameRateTable> m_cameraTables;
+    QMap<QString, FrameRateTable> m_recorderTables;
     QStringList m_encodings;
     QString m_currentEncoding;
-    QVector<double> m_header;
     int m_standard = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "targetpath.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace
 {
@@ -36,6 +37,14 @@ void appendOnce(QStringList& list, const QString& text)
         list.append(text);
 }
 
+void addCells(SceneRecord& record, const QStringList& row)
+{
+    if (!row.at(kEncodingField).isEmpty())
+        record.listEncodings.append(row.at(kEncodingField));
+    if (!row.at(kResolutionField).isEmpty())
+        record.listResolutions.append(row.at(kResolutionField));
+}
+
 // Pictures are found in the ScenePicture folder by file name alone, wherever the row says they
 // came from (Windows paths included).
 QString picturePath(const QStringList& row)
@@ -65,19 +74,26 @@ CatalogueFiles::CatalogueFiles()
     m_loaded = true;
 }
 
-// The frame rates are read only when both XML tables are there.
+// The frame rates are read only when both XML tables are there. Every file is tried all the same,
+// so that all that cannot be read are known.
 void CatalogueFiles::loadXmlFiles()
 {
-    if (!m_xml.load(m_cameraXmlPath))
+    XmlNode camera;
+    XmlNode recorder;
+    XmlNode frames;
+    const bool cameraRead = CatalogueReader::loadXml(camera, m_cameraXmlPath);
+    const bool recorderRead = CatalogueReader::loadXml(recorder, m_recorderXmlPath);
+    const bool framesRead = CatalogueReader::loadXml(frames, m_frameXmlPath);
+    if (!cameraRead)
         return;
-    m_cameraTable = CatalogueReader::readXmlTable(m_xml, false);
-    if (!m_xml.load(m_recorderXmlPath))
+    m_cameraTable = CatalogueReader::readXmlTable(camera, false);
+    if (!recorderRead)
         return;
-    m_recorderTable = CatalogueReader::readXmlTable(m_xml, true);
-    if (!m_xml.load(m_frameXmlPath))
+    m_recorderTable = CatalogueReader::readXmlTable(recorder, true);
+    if (!framesRead)
         return;
-    m_ntscFrameRates = CatalogueReader::readFrameRates(m_xml, QStringLiteral("NTSC"));
-    m_palFrameRates = CatalogueReader::readFrameRates(m_xml, QStringLiteral("PAL"));
+    m_ntscFrameRates = CatalogueReader::readFrameRates(frames, QStringLiteral("NTSC"));
+    m_palFrameRates = CatalogueReader::readFrameRates(frames, QStringLiteral("PAL"));
 }
 
 void CatalogueFiles::loadSimpleTables(const QString& folderName,
@@ -107,7 +123,7 @@ void CatalogueFiles::encodings(QStringList& list) const
 
 bool CatalogueFiles::readSceneRows(QList<QStringList>& rows) const
 {
-    if (!CsvFile::read(m_scenePath, rows))
+    if (!CatalogueReader::readCsv(m_scenePath, rows))
         return false;
     if (!rows.isEmpty())
         rows.removeFirst(); // the header, whatever it holds
@@ -116,11 +132,34 @@ bool CatalogueFiles::readSceneRows(QList<QStringList>& rows) const
 
 bool CatalogueFiles::sceneNames(QStringList& list) const
 {
+    QMap<QString, SceneRecord> records;
+    return allScenes(list, records);
+}
+
+bool CatalogueFiles::allScenes(QStringList& names, QMap<QString, SceneRecord>& records) const
+{
     QList<QStringList> rows;
     if (!readSceneRows(rows))
         return false;
-    for (const QStringList& row : std::as_const(rows))
-        appendOnce(list, row.at(kSceneField));
+    QSet<QString> listed(names.cbegin(), names.cend());
+    // As in sceneRecord, a short row ends what records take from the file and leaves them
+    // unnamed; the names still come from every row.
+    bool beforeShortRow = true;
+    for (const QStringList& row : std::as_const(rows)) {
+        const QString& name = row.at(kSceneField);
+        if (!listed.contains(name)) {
+            listed.insert(name);
+            names.append(name);
+        }
+        SceneRecord& record = records[name];
+        beforeShortRow = beforeShortRow && !isShort(row);
+        if (beforeShortRow)
+            addCells(record, row);
+    }
+    if (beforeShortRow) {
+        for (auto it = records.begin(); it != records.end(); ++it)
+            it->strName = it.key();
+    }
     return true;
 }
 
@@ -141,12 +180,8 @@ bool CatalogueFiles::forEachSceneRow(const std::function<bool(const QStringList&
 bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
 {
     const bool read = forEachSceneRow([&](const QStringList& row) {
-        if (row.at(kSceneField) != name)
-            return true;
-        if (!row.at(kEncodingField).isEmpty())
-            record.listEncodings.append(row.at(kEncodingField));
-        if (!row.at(kResolutionField).isEmpty())
-            record.listResolutions.append(row.at(kResolutionField));
+        if (row.at(kSceneField) == name)
+            addCells(record, row);
         return true;
     });
     if (!read)

@@ -15,6 +15,7 @@
 
 // The catalogue's XML tables, frame-rate lists and encodings, read once when built, and the scene
 // queries, which read Scene.csv anew on every call so that an imported scene file counts at once.
+// Files that cannot be read are noted in CatalogueReadLog.
 // A Scene.csv row with fewer than five fields fails every scene query that reaches it.
 class CatalogueFiles
 {
@@ -29,6 +30,9 @@ public:
     // Appends each scene name not yet in the list; false when Scene.csv cannot be read.
     bool sceneNames(QStringList& list) const;
     bool sceneRecord(const QString& name, SceneRecord& record) const;
+    // sceneNames and the sceneRecord of every name, from one read of Scene.csv: what loading all
+    // scenes takes, in time linear in the file's size.
+    bool allScenes(QStringList& names, QMap<QString, SceneRecord>& records) const;
     // Append each text once.
     bool sceneResolutions(const QString& scene, QStringList& list) const;
     bool sceneEncodings(const QString& scene, const QString& resolution, QStringList& list) const;

@@ -1,24 +1,63 @@
 #include "catalogue/cataloguereader.h"
 
+#include "catalogue/cataloguereadlog.h"
 #include "catalogue/csvfile.h"
 #include "logcategories.h"
 #include "targetpath.h"
+#include "xmllimits.h"
 
 #include <QDir>
 
 #include <utility>
 
+namespace
+{
+bool isTableName(const QString& fileName)
+{
+    return fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+} // namespace
+
 QFileInfoList CatalogueReader::tableFiles(const QString& folderName)
 {
-    const QDir folder(TesselGUIToolkit::GetTargetPathFile(folderName));
-    return folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString path = TesselGUIToolkit::GetTargetPathFile(folderName);
+    if (!QFileInfo(path).isDir()) {
+        CatalogueReadLog::noteUnreadable(path, CsvFile::kMaxBytes);
+        return {};
+    }
+    CatalogueReadLog::noteRead(path);
+    // Backups and notes left in the folder are no tables; anything named as a table that is no
+    // regular file is one that cannot be read.
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot,
+                                 QDir::Name | QDir::IgnoreCase);
+    QFileInfoList tables;
+    for (const QFileInfo& entry : entries) {
+        if (!isTableName(entry.fileName()))
+            continue;
+        if (entry.isFile())
+            tables.append(entry);
+        else
+            CatalogueReadLog::noteUnreadable(entry.filePath(), CsvFile::kMaxBytes);
+    }
+    return tables;
+}
+
+bool CatalogueReader::readCsv(const QString& path, QList<QStringList>& lines)
+{
+    if (!CsvFile::read(path, lines)) {
+        CatalogueReadLog::noteUnreadable(path, CsvFile::kMaxBytes);
+        return false;
+    }
+    CatalogueReadLog::noteRead(path);
+    return true;
 }
 
 bool CatalogueReader::readFrameRateTable(const QString& path, QVector<double>& header,
                                          QVector<BitrateRow>& rows)
 {
     QList<QStringList> lines;
-    if (!CsvFile::read(path, lines))
+    if (!readCsv(path, lines))
         return false;
     header.clear();
     rows.clear();
@@ -47,13 +86,29 @@ bool CatalogueReader::readFrameRateTable(const QString& path, QVector<double>& h
 bool CatalogueReader::readSimpleTable(const QString& path, QVector<ResolutionBitrate>& rows)
 {
     QList<QStringList> lines;
-    if (!CsvFile::read(path, lines))
+    if (!readCsv(path, lines))
         return false;
     rows.clear();
     for (const QStringList& fields : std::as_const(lines)) {
         if (fields.size() >= 2)
             rows.append(ResolutionBitrate(fields.at(0), fields.at(1)));
     }
+    return true;
+}
+
+bool CatalogueReader::loadXml(XmlNode& root, const QString& path)
+{
+    // Opening a pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile() || !root.load(path)) {
+        CatalogueReadLog::noteUnreadable(path, TesselGUIToolkit::kMaxXmlBytes);
+        return false;
+    }
+    if (!root.isNull())
+        CatalogueReadLog::noteRead(path);
+    else if (QFileInfo(path).size() > TesselGUIToolkit::kMaxXmlBytes)
+        CatalogueReadLog::note(path, CatalogueReadLog::Problem::TooLarge);
+    else
+        CatalogueReadLog::note(path, CatalogueReadLog::Problem::Malformed);
     return true;
 }
 

@@ -10,9 +10,13 @@
 class CsvFile
 {
 public:
+    // Our tables are a few kilobytes; a file far beyond that would only cost memory and time.
+    static constexpr qint64 kMaxBytes = qint64(16) * 1024 * 1024;
+
     // Reads the lines of a file, each split into its fields. The first line is kept even when
     // empty, because wherever there is a header it is the first line, whatever it holds.
-    // Returns false when the file cannot be opened.
+    // Returns false when the file cannot be opened, is not a regular file or is larger than
+    // kMaxBytes.
     static bool read(const QString& path, QList<QStringList>& lines);
 };
 

@@ -31,12 +31,7 @@ void DeviceInfoManager::loadResolutions()
 
 void DeviceInfoManager::loadScenes()
 {
-    m_catalogueFiles->sceneNames(m_sceneNames);
-    for (const QString& name : std::as_const(m_sceneNames)) {
-        SceneRecord record;
-        m_catalogueFiles->sceneRecord(name, record);
-        m_sceneRecords.insert(name, record);
-    }
+    m_catalogueFiles->allScenes(m_sceneNames, m_sceneRecords);
 }
 
 QStringList DeviceInfoManager::deviceTypes() const

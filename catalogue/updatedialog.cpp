@@ -1,7 +1,7 @@
 #include "catalogue/updatedialog.h"
 
+#include "catalogue/csvfile.h"
 #include "catalogue/scenetemplate.h"
-#include "safefilename.h"
 #include "targetpath.h"
 #include "ui_updatedialog.h"
 
@@ -28,6 +28,8 @@ const QString kCsvFilter = QStringLiteral("*.csv");
 bool writeTemplate(const QString& path)
 {
     QSaveFile file(path);
+    // A writable file in a folder where no temporary file can be made is still written.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QTextStream stream(&file);
@@ -47,40 +49,47 @@ bool isSameFile(const QString& first, const QString& second)
 
 // Pictures that cannot be copied are left out; the scene then shows none. An older picture of
 // the same name is only given up for a picture that is really there.
-void copyPictures(const QList<QStringList>& rows)
+void copyPictures(const QString& folder, const QList<ScenePictureCopy>& pictures)
 {
-    const QDir folder(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")));
-    QDir().mkpath(folder.path());
-    for (const QStringList& row : rows) {
-        const QString source = row.at(kScenePictureField);
-        const QString name = TesselGUIToolkit::LastPathComponent(source);
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    QDir().mkpath(folder);
+    for (const ScenePictureCopy& picture : pictures) {
+        if (!QFileInfo(picture.strSource).isFile() ||
+            isSameFile(picture.strSource, picture.strTarget))
             continue;
-        const QString target = folder.filePath(name);
-        if (!QFileInfo(source).isFile() || isSameFile(source, target))
+        if (QFileInfo::exists(picture.strTarget) && !QFile::remove(picture.strTarget))
             continue;
-        if (QFileInfo::exists(target) && !QFile::remove(target))
-            continue;
-        QFile::copy(source, target);
+        QFile::copy(picture.strSource, picture.strTarget);
     }
 }
 
-// Scene.csv is replaced in one step and only by a table the catalogue can read, so a failed
-// import leaves the old catalogue as it was.
-bool importScenes(const QString& path)
+// Reads no more than one byte past what the catalogue would read, which the check refuses.
+bool readTemplate(const QString& path, QByteArray& content)
 {
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly) || source.size() > CsvFile::kMaxBytes)
         return false;
-    const QByteArray content = source.readAll();
-    const std::optional<QList<QStringList>> rows = sceneTemplateRows(content);
-    if (!rows)
+    content = source.read(CsvFile::kMaxBytes + 1);
+    return source.error() == QFileDevice::NoError;
+}
+
+// Scene.csv is replaced in one step and only by a table the catalogue can read, whose every
+// picture has a safe place, so a failed import leaves the old catalogue as it was.
+bool importScenes(const QString& path)
+{
+    QByteArray content;
+    if (!readTemplate(path, content))
+        return false;
+    const QString pictureFolder =
+        TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    const std::optional<QList<ScenePictureCopy>> pictures =
+        sceneTemplatePictures(content, pictureFolder);
+    if (!pictures)
         return false;
     QSaveFile target(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")));
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
         !target.commit())
         return false;
-    copyPictures(*rows);
+    copyPictures(pictureFolder, *pictures);
     return true;
 }
 

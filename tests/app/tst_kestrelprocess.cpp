@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <memory>
 
@@ -82,6 +84,19 @@ private slots:
 
     void cleanup() { m_data.reset(); }
 
+    bool copyCatalogue() const
+    {
+        const QDir program(QStringLiteral(KESTREL_PROGRAM_DIR));
+        for (const char* name : {"IPCBitrateConfig.xml", "DVRBitrateConfig.xml", "Frame.xml",
+                                 "Scene.csv", "IPCBitrate/H.264.csv", "DVRBitrate/H.264.csv"}) {
+            QFile source(program.filePath(QLatin1String(name)));
+            if (!source.open(QIODevice::ReadOnly) ||
+                !m_data->writeFile(QLatin1String(name), source.readAll()))
+                return false;
+        }
+        return true;
+    }
+
     void smallDisplayQuestionDeclinedEndsStartUp()
     {
         auto process = start(800, 600);
@@ -112,6 +127,41 @@ private slots:
         const QByteArray thirdOutput = finish(*third, &exitCode);
         QVERIFY2(!thirdOutput.contains("already running"), thirdOutput);
         QVERIFY2(thirdOutput.contains("Display resolution less than 1024*768"), thirdOutput);
+    }
+
+    void catalogueProblemsShowInOneWarning_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("every file read") << false;
+        QTest::newRow("Frame.xml a pipe, Scene.csv a folder") << true;
+    }
+
+    void catalogueProblemsShowInOneWarning()
+    {
+        QFETCH(bool, broken);
+        QVERIFY(copyCatalogue());
+        const QString frames = m_data->filePath("Frame.xml");
+        const QString scenes = m_data->filePath("Scene.csv");
+        if (broken) {
+            // A pipe would hold start-up for ever if it were opened.
+            QVERIFY(QFile::remove(frames) && ::mkfifo(QFile::encodeName(frames), 0600) == 0);
+            QVERIFY(QFile::remove(scenes) && QDir().mkpath(scenes));
+        }
+
+        auto process = start(1366, 768);
+        QByteArray output;
+        const bool checked = waitForLine(*process, "[Tool]Catalogue files checked", &output);
+        process->kill();
+        process->waitForFinished(30000);
+        QVERIFY2(checked, output);
+        const QString text = QString::fromLocal8Bit(output);
+        if (!broken) {
+            QVERIFY2(!text.contains("Start-up dialog"), output);
+            return;
+        }
+        QCOMPARE(text.count("Start-up dialog"), 1);
+        QVERIFY2(text.contains(frames + ": it cannot be opened for reading"), output);
+        QVERIFY2(text.contains(scenes + ": it is a folder, not a file"), output);
     }
 };
 

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <memory>
 
@@ -151,6 +153,33 @@ private slots:
         QVERIFY(
             !apt::findSkinPlugin(QStringLiteral("CommonSkin"), data.filePath("plugins/skins/")));
         QVERIFY(!apt::findSkinPlugin(QStringLiteral("CommonSkin"), data.filePath("missing/")));
+    }
+
+    // File names are whatever the file system holds: they must show as written.
+    void catalogueWarningNamesEachFileAsPlainText()
+    {
+        CatalogueReadLog::clear();
+        CatalogueReadLog::note(QStringLiteral("/data/Scene.csv"),
+                               CatalogueReadLog::Problem::Folder);
+        CatalogueReadLog::note(QStringLiteral("/data/IPCBitrate/<b>x</b> & Co.csv"),
+                               CatalogueReadLog::Problem::NotReadable);
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            const auto* view = dialog->findChild<QPlainTextEdit*>();
+            QVERIFY(view);
+            shown = view->toPlainText();
+            dialog->close();
+        });
+        apt::warnOfUnreadableCatalogue();
+        CatalogueReadLog::clear();
+        QCOMPARE(shown, QStringLiteral("These catalogue files could not be read; the lists they "
+                                       "fill are empty or incomplete:\n"
+                                       "/data/IPCBitrate/<b>x</b> & Co.csv: it cannot be opened "
+                                       "for reading\n"
+                                       "/data/Scene.csv: it is a folder, not a file"));
+        QVERIFY(apt::unreadableCatalogueText({}).isEmpty());
     }
 
     // Runs last: the singletons and the application style stay as this leaves them.

@@ -1,4 +1,5 @@
 #include "catalogue/bitratetable.h"
+#include "catalogue/cataloguefiles.h"
 #include "tests/common/testdatadir.h"
 
 #include <QtTest>
@@ -17,6 +18,9 @@ private slots:
     void lookupNeedsSevenFrameRates();
     void headerReachingTheDoubleRateGivesNoFigureAboveIt();
     void resolutionsFollowTheEncoding();
+    void eachTableHasItsOwnHeader_data();
+    void eachTableHasItsOwnHeader();
+    void strayFilesAreNoTables();
 
 private:
     std::unique_ptr<TestDataDir> m_dir;
@@ -165,6 +169,61 @@ void TestBitrateTable::resolutionsFollowTheEncoding()
     list.clear();
     QVERIFY(table.resolutions(list, 2));
     QCOMPARE(list, QStringList({"1080P", "960H"}));
+}
+
+void TestBitrateTable::eachTableHasItsOwnHeader_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("camera table beside them") << "H.264" << 1 << 27.0 << 3678;
+    QTest::newRow("recorder table beside them") << "H.264" << 2 << 25.0 << 2500;
+    QTest::newRow("own header, top column") << "Wide" << 1 << 60.0 << 6000;
+    QTest::newRow("own header, column") << "Wide" << 1 << 30.0 << 3000;
+    QTest::newRow("own header, between columns") << "Wide" << 1 << 45.0 << 4500;
+    QTest::newRow("own header too short") << "Zshort" << 2 << 25.0 << 0;
+}
+
+// Tables read after the others, one with other frame rates and one with too few, must not change
+// what the others give.
+void TestBitrateTable::eachTableHasItsOwnHeader()
+{
+    QFETCH(QString, encoding);
+    QFETCH(int, kind);
+    QFETCH(double, frameRate);
+    QFETCH(int, expected);
+    QVERIFY(m_dir->writeFile(QStringLiteral("IPCBitrate/Wide.csv"),
+                             "Resolution,60,50,40,30,20,10,2\n"
+                             "1080P,6000,5000,4000,3000,2000,1000,200\n"));
+    QVERIFY(m_dir->writeFile(QStringLiteral("DVRBitrate/Zshort.csv"),
+                             "Resolution,30,25,20\n1080P,9,8,7\n"));
+    BitrateTable table;
+    table.setEncoding(encoding);
+    table.setStandard(kPal);
+    QCOMPARE(table.lookup(QStringLiteral("1080P"), kind, frameRate), expected);
+}
+
+void TestBitrateTable::strayFilesAreNoTables()
+{
+    const QByteArray oneColumn = "Resolution,1\n1080P,5\n";
+    QVERIFY(m_dir->writeFile(QStringLiteral("IPCBitrate/H.264.csv.bak"), oneColumn));
+    QVERIFY(m_dir->writeFile(QStringLiteral("IPCBitrate/notes.txt"), oneColumn));
+    QVERIFY(m_dir->writeFile(QStringLiteral("DVRBitrate/notes.txt"), oneColumn));
+    QVERIFY(m_dir->writeFile(QStringLiteral("IPCBitrate/Folder.csv/inner.csv"), oneColumn));
+    QVERIFY(m_dir->writeFile(
+        QStringLiteral("IPCBitrate/Upper.CSV"),
+        "Resolution,30,25,20,15,10,5,1\n8MP,8000,7000,6000,5000,4000,3000,1000\n"));
+
+    QStringList encodings;
+    CatalogueFiles().encodings(encodings);
+    QCOMPARE(encodings, QStringList({"H.264", "H.265", "Upper"}));
+    BitrateTable table;
+    QCOMPARE(table.lookup(QStringLiteral("1080P"), 1, 30), 4096);
+    QCOMPARE(table.lookup(QStringLiteral("1080P"), 2, 30), 3000);
+    table.setEncoding(QStringLiteral("Upper"));
+    QCOMPARE(table.lookup(QStringLiteral("8MP"), 1, 25), 7000);
 }
 
 QTEST_GUILESS_MAIN(TestBitrateTable)

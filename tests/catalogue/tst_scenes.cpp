@@ -18,6 +18,9 @@ private slots:
     void shortRowFailsTheQueriesThatReachIt();
     void missingFileFailsEveryQuery();
     void everyQueryReadsTheFileAgain();
+    void allScenesEqualThePerSceneQueries_data();
+    void allScenesEqualThePerSceneQueries();
+    void oversizedFileIsRefused();
 };
 
 namespace
@@ -191,6 +194,9 @@ void TestScenes::missingFileFailsEveryQuery()
     const CatalogueFiles files;
     QStringList list;
     QVERIFY(!files.sceneNames(list));
+    QMap<QString, SceneRecord> records;
+    QVERIFY(!files.allScenes(list, records));
+    QVERIFY(records.isEmpty());
     SceneRecord record;
     QVERIFY(!files.sceneRecord(QStringLiteral("Office"), record));
     QVERIFY(!files.sceneResolutions(QStringLiteral("Office"), list));
@@ -223,6 +229,62 @@ void TestScenes::everyQueryReadsTheFileAgain()
     QCOMPARE(files.scenePicture(QStringLiteral("Garage"), QStringLiteral("H.264"),
                                 QStringLiteral("720P")),
              picture(dir, "garage.png"));
+}
+
+void TestScenes::allScenesEqualThePerSceneQueries_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("scenes") << kScenes << QStringList({"Hospital", "Office"});
+    // Records stop at the short row and stay unnamed; names come from every row.
+    QTest::newRow("short row") << QByteArray("header\nOffice,H.264,1080P,1536,office.png\n"
+                                             "Hospital,H.265,720P,1204\n"
+                                             "Office,H.265,720P,512,office.png\n"
+                                             "Street,H.264,1080P,3584,street.png\n")
+                               << QStringList({"Office", "Hospital", "Street"});
+    QTest::newRow("header only") << QByteArray("header\n") << QStringList();
+    QTest::newRow("empty names") << QByteArray("\n,H.264,720P,1,a.png\n,,,\n") << QStringList({""});
+}
+
+void TestScenes::allScenesEqualThePerSceneQueries()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, names);
+    TestDataDir dir;
+    QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"), content));
+    const CatalogueFiles files;
+
+    QStringList loadedNames;
+    QMap<QString, SceneRecord> records;
+    QVERIFY(files.allScenes(loadedNames, records));
+    QCOMPARE(loadedNames, names);
+    QStringList sortedNames = names;
+    sortedNames.sort();
+    QCOMPARE(records.keys(), sortedNames);
+    for (const QString& name : std::as_const(names)) {
+        SceneRecord expected;
+        files.sceneRecord(name, expected);
+        const SceneRecord record = records.value(name);
+        QCOMPARE(record.strName, expected.strName);
+        QCOMPARE(record.listEncodings, expected.listEncodings);
+        QCOMPARE(record.listResolutions, expected.listResolutions);
+    }
+}
+
+void TestScenes::oversizedFileIsRefused()
+{
+    TestDataDir dir;
+    const QByteArray row = "Office,H.264,1080P,1536,office.png\n";
+    QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"),
+                          "header\n" + row.repeated(16 * 1024 * 1024 / row.size() + 1)));
+    const CatalogueFiles files;
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QRegularExpression::escape(dir.filePath(QStringLiteral("Scene.csv"))) +
+                           QStringLiteral(" is refused")));
+    QStringList names;
+    QVERIFY(!files.sceneNames(names));
+    QVERIFY(names.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestScenes)

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -61,8 +63,13 @@ private slots:
     void importHeaderOnlyEmptiesCatalogue();
     void importCopiesPictures();
     void importRefusesShortRow();
+    void importRefusesUnsafePictureName_data();
+    void importRefusesUnsafePictureName();
+    void importRefusesOversizedTemplate();
+    void exportIntoReadOnlyFolderWritesExistingFile();
 
 private:
+    void verifyNothingImported();
     // Presses button; the file dialog it opens gets file, or is cancelled when file is empty.
     void useFileDialog(const char* button, const QString& file, QString* proposed = nullptr);
     QString state() const;
@@ -257,6 +264,81 @@ void TestUpdateDialog::importRefusesShortRow()
     QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), kOldPicture);
     QCOMPARE(QDir(m_data->path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("Scene.csv")}));
+}
+
+void TestUpdateDialog::verifyNothingImported()
+{
+    QCOMPARE(state(), QStringLiteral("Import Failure."));
+    QCOMPARE(readFile(scenes()), kOldScenes);
+    QCOMPARE(QDir(m_data->filePath(QStringLiteral("ScenePicture"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("hospital1.png")}));
+    QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), kOldPicture);
+}
+
+void TestUpdateDialog::importRefusesUnsafePictureName_data()
+{
+    QTest::addColumn<QString>("name"); // the last component of the row's picture path
+    QTest::addColumn<bool>("exists");  // whether a file of that name is there to be copied
+
+    QTest::newRow("resource path") << QStringLiteral(":x.png") << true;
+    QTest::newRow("colon alone") << QStringLiteral(":") << true;
+    QTest::newRow("drive relative") << QStringLiteral("C:x") << true;
+    QTest::newRow("control character") << QStringLiteral("a\x01.png") << true;
+    QTest::newRow("parent folder") << QStringLiteral("..") << false;
+    QTest::newRow("this folder") << QStringLiteral(".") << false;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('p')) << false;
+}
+
+// A good row before the bad one: nothing may be copied or written before the whole table passed.
+void TestUpdateDialog::importRefusesUnsafePictureName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+
+    const QString good = m_home.filePath(QStringLiteral("new/hospital1.png"));
+    QVERIFY(writeFile(good, "new picture 1"));
+    const QString bad = m_home.filePath(QStringLiteral("new/")) + name;
+    if (exists)
+        QVERIFY(writeFile(bad, "hostile picture"));
+    const QString source = m_home.filePath(QStringLiteral("hostile.csv"));
+    QVERIFY(writeFile(source, kHeader + "Hospital,H.264,1080P,2048," + good.toUtf8() +
+                                  "\nHospital,H.265,720P,1204," + bad.toUtf8() + "\n"));
+    const QStringList workingFolder = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    useFileDialog("m_btnImport", source);
+    verifyNothingImported();
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), workingFolder);
+    QCOMPARE(QDir(m_data->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Scene.csv")}));
+}
+
+void TestUpdateDialog::importRefusesOversizedTemplate()
+{
+    const QString good = m_home.filePath(QStringLiteral("new/hospital1.png"));
+    QVERIFY(writeFile(good, "new picture 1"));
+    const QByteArray row = "Hospital,H.264,1080P,2048," + good.toUtf8() + "\n";
+    QByteArray table = kHeader;
+    while (table.size() <= 16 * 1024 * 1024)
+        table += row;
+    const QString source = m_home.filePath(QStringLiteral("huge.csv"));
+    QVERIFY(writeFile(source, table));
+
+    useFileDialog("m_btnImport", source);
+    verifyNothingImported();
+}
+
+void TestUpdateDialog::exportIntoReadOnlyFolderWritesExistingFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("Folder permissions do not hold for the superuser");
+    const QString folder = m_home.filePath(QStringLiteral("locked"));
+    const QString target = QDir(folder).filePath(QStringLiteral("Template.csv"));
+    QVERIFY(writeFile(target, "old"));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    useFileDialog("m_btnExport", target);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(state(), QStringLiteral("Export Success."));
+    QCOMPARE(readFile(target), kTemplate);
 }
 
 QTEST_MAIN(TestUpdateDialog)

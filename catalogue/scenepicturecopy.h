@@ -1,0 +1,13 @@
+#ifndef SCENEPICTURECOPY_H
+#define SCENEPICTURECOPY_H
+
+#include <QString>
+
+// A picture a scene template brings in: the file its row names, and its place in the catalogue's
+// picture folder.
+struct ScenePictureCopy {
+    QString strSource;
+    QString strTarget;
+};
+
+#endif
