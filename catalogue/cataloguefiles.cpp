@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguereader.h"
 #include "catalogue/csvfile.h"
+#include "safefilename.h"
 #include "targetpath.h"
 
 #include <QFileInfo>
@@ -49,10 +50,11 @@ void addCells(SceneRecord& record, const QStringList& row)
 // came from (Windows paths included).
 QString picturePath(const QStringList& row)
 {
-    const QString& path = row.at(kPictureField);
-    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') +
-           path.mid(cut + 1);
+    const QString path = TesselGUIToolkit::SafeFilePath(
+        TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")),
+        TesselGUIToolkit::LastPathComponent(row.at(kPictureField)));
+    // A name that could lead out of the folder shows no picture at all.
+    return path.isNull() ? QString(QLatin1String("")) : path;
 }
 } // namespace
 

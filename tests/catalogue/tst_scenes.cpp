@@ -21,6 +21,7 @@ private slots:
     void allScenesEqualThePerSceneQueries_data();
     void allScenesEqualThePerSceneQueries();
     void oversizedFileIsRefused();
+    void unsafePictureNamesShowNone();
 };
 
 namespace
@@ -152,6 +153,24 @@ void TestScenes::scenePicture()
     QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"), kScenes));
     QCOMPARE(CatalogueFiles().scenePicture(scene, encoding, resolution),
              dir.filePath(QStringLiteral("ScenePicture/")) + expected);
+}
+
+// A row's picture name never leads out of the picture folder, not even for display.
+void TestScenes::unsafePictureNamesShowNone()
+{
+    TestDataDir dir;
+    QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"), "header\n"
+                                                       "Yard,H.264,720P,1,D:\\:x.png\n"
+                                                       "Yard,H.265,720P,1,..\n"
+                                                       "Yard,H.264,1080P,1,a/C:x\n"
+                                                       "Yard,H.265,1080P,1,yard.png\n"));
+    const CatalogueFiles files;
+    const QString h264 = QStringLiteral("H.264");
+    const QString h265 = QStringLiteral("H.265");
+    QCOMPARE(files.scenePicture("Yard", h264, "720P"), QString(""));
+    QCOMPARE(files.scenePicture("Yard", h265, "720P"), QString(""));
+    QCOMPARE(files.scenePicture("Yard", h264, "1080P"), QString(""));
+    QCOMPARE(files.scenePicture("Yard", h265, "1080P"), picture(dir, "yard.png"));
 }
 
 void TestScenes::shortRowFailsTheQueriesThatReachIt()

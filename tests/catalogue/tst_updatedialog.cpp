@@ -1,4 +1,5 @@
 #include "catalogue/updatedialog.h"
+#include "readonlyfolder.h"
 #include "testdatadir.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace
 {
@@ -329,14 +328,15 @@ void TestUpdateDialog::importRefusesOversizedTemplate()
 
 void TestUpdateDialog::exportIntoReadOnlyFolderWritesExistingFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("Folder permissions do not hold for the superuser");
     const QString folder = m_home.filePath(QStringLiteral("locked"));
     const QString target = QDir(folder).filePath(QStringLiteral("Template.csv"));
     QVERIFY(writeFile(target, "old"));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    useFileDialog("m_btnExport", target);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const ReadOnlyFolder locked(folder);
+        if (!locked.refusesNewFiles())
+            QSKIP("This user can create files in any folder");
+        useFileDialog("m_btnExport", target);
+    }
     QCOMPARE(state(), QStringLiteral("Export Success."));
     QCOMPARE(readFile(target), kTemplate);
 }

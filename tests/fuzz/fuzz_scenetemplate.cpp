@@ -26,6 +26,20 @@ void checkPictureName(const QString& source)
     const QString whole = TesselGUIToolkit::SafeFilePath(g_pictureFolder, source);
     fuzzRequire(whole.isNull() || source == name, "a path with folders is refused");
 }
+
+// What the import would copy: only into the folder, and only for a template it can read.
+void checkImport(const QByteArray& content, bool readable)
+{
+    const auto pictures = sceneTemplatePictures(content, g_pictureFolder);
+    if (!pictures)
+        return;
+    fuzzRequire(readable, "an accepted import has readable rows");
+    for (const ScenePictureCopy& copy : *pictures) {
+        const QString name = TesselGUIToolkit::LastPathComponent(copy.strTarget);
+        fuzzRequire(copy.strTarget == TesselGUIToolkit::SafeFilePath(g_pictureFolder, name),
+                    "an imported picture lands right in the picture folder");
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -37,7 +51,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto rows = sceneTemplateRows(fuzzInput(data, size));
+    const QByteArray content = fuzzInput(data, size);
+    const auto rows = sceneTemplateRows(content);
+    checkImport(content, rows.has_value());
     if (!rows)
         return 0;
     for (const QStringList& row : *rows) {
