@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>CatalogueReadLog</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>it cannot be opened for reading</source>
+        <translation>it cannot be opened for reading</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>it is too large</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML table, or it nests too deeply</source>
+        <translation>it is not a well-formed XML table, or it nests too deeply</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -559,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Downloading the new version...</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -586,6 +616,21 @@
     <message>
         <source>Currently the latest version.</source>
         <translation>Currently the latest version.</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::DownloadDialog</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 received</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +749,54 @@
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>The update could not be downloaded: %1</translation>
+    </message>
+    <message>
+        <source>no new version has been found.</source>
+        <translation>no new version has been found.</translation>
+    </message>
+    <message>
+        <source>the download folder cannot be created.</source>
+        <translation>the download folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>the server gave the package a name that is not allowed.</source>
+        <translation>the server gave the package a name that is not allowed.</translation>
+    </message>
+    <message>
+        <source>the package could not be saved.</source>
+        <translation>the package could not be saved.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1.</source>
+        <translation>the server answered with status %1.</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed.</source>
+        <translation>the connection to the server failed.</translation>
+    </message>
+    <message>
+        <source>the server stopped sending data.</source>
+        <translation>the server stopped sending data.</translation>
+    </message>
+    <message>
+        <source>the download took too long.</source>
+        <translation>the download took too long.</translation>
+    </message>
+    <message>
+        <source>the package is too large.</source>
+        <translation>the package is too large.</translation>
+    </message>
+    <message>
+        <source>the package is damaged (its SHA-256 digest does not match).</source>
+        <translation>the package is damaged (its SHA-256 digest does not match).</translation>
+    </message>
+    <message>
+        <source>the downloaded package could not be opened.</source>
+        <translation>the downloaded package could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>
@@ -740,6 +833,14 @@
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+    </message>
+    <message>
+        <source>These catalogue files could not be read; the lists they fill are empty or incomplete:</source>
+        <translation>These catalogue files could not be read; the lists they fill are empty or incomplete:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

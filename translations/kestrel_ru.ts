@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>CatalogueReadLog</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it cannot be opened for reading</source>
+        <translation>файл не удаётся открыть для чтения</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>файл слишком велик</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML table, or it nests too deeply</source>
+        <translation>это не корректная XML-таблица или вложенность слишком глубока</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -559,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Загрузка новой версии...</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -586,6 +616,21 @@
     <message>
         <source>Currently the latest version.</source>
         <translation>Установлена последняя версия.</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::DownloadDialog</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>Получено %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +749,54 @@
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Не удалось загрузить обновление: %1</translation>
+    </message>
+    <message>
+        <source>no new version has been found.</source>
+        <translation>новая версия не найдена.</translation>
+    </message>
+    <message>
+        <source>the download folder cannot be created.</source>
+        <translation>не удаётся создать папку загрузок.</translation>
+    </message>
+    <message>
+        <source>the server gave the package a name that is not allowed.</source>
+        <translation>сервер указал недопустимое имя пакета.</translation>
+    </message>
+    <message>
+        <source>the package could not be saved.</source>
+        <translation>не удалось сохранить пакет.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1.</source>
+        <translation>сервер ответил кодом %1.</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed.</source>
+        <translation>не удалось соединиться с сервером.</translation>
+    </message>
+    <message>
+        <source>the server stopped sending data.</source>
+        <translation>сервер перестал передавать данные.</translation>
+    </message>
+    <message>
+        <source>the download took too long.</source>
+        <translation>загрузка заняла слишком много времени.</translation>
+    </message>
+    <message>
+        <source>the package is too large.</source>
+        <translation>пакет слишком велик.</translation>
+    </message>
+    <message>
+        <source>the package is damaged (its SHA-256 digest does not match).</source>
+        <translation>пакет повреждён (контрольная сумма SHA-256 не совпадает).</translation>
+    </message>
+    <message>
+        <source>the downloaded package could not be opened.</source>
+        <translation>не удалось открыть загруженный пакет.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>
@@ -740,6 +833,14 @@
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>Разрешение экрана меньше 1024*768. Всё равно запустить программу?</translation>
+    </message>
+    <message>
+        <source>These catalogue files could not be read; the lists they fill are empty or incomplete:</source>
+        <translation>Не удалось прочитать эти файлы каталога; списки, которые они заполняют, пусты или неполны:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>CatalogueReadLog</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>该文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened for reading</source>
+        <translation>无法打开读取</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML table, or it nests too deeply</source>
+        <translation>不是格式正确的 XML 表，或嵌套层级过深</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -559,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadDialog</name>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>正在下载新版本...</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -586,6 +616,21 @@
     <message>
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::DownloadDialog</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>已接收 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +749,54 @@
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>无法下载更新：%1</translation>
+    </message>
+    <message>
+        <source>no new version has been found.</source>
+        <translation>未找到新版本。</translation>
+    </message>
+    <message>
+        <source>the download folder cannot be created.</source>
+        <translation>无法创建下载文件夹。</translation>
+    </message>
+    <message>
+        <source>the server gave the package a name that is not allowed.</source>
+        <translation>服务器给出的安装包名称不被允许。</translation>
+    </message>
+    <message>
+        <source>the package could not be saved.</source>
+        <translation>无法保存安装包。</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1.</source>
+        <translation>服务器返回状态 %1。</translation>
+    </message>
+    <message>
+        <source>the connection to the server failed.</source>
+        <translation>与服务器的连接失败。</translation>
+    </message>
+    <message>
+        <source>the server stopped sending data.</source>
+        <translation>服务器停止发送数据。</translation>
+    </message>
+    <message>
+        <source>the download took too long.</source>
+        <translation>下载耗时过长。</translation>
+    </message>
+    <message>
+        <source>the package is too large.</source>
+        <translation>安装包过大。</translation>
+    </message>
+    <message>
+        <source>the package is damaged (its SHA-256 digest does not match).</source>
+        <translation>安装包已损坏（SHA-256 摘要不匹配）。</translation>
+    </message>
+    <message>
+        <source>the downloaded package could not be opened.</source>
+        <translation>无法打开已下载的安装包。</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>
@@ -740,6 +833,14 @@
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>显示器分辨率低于 1024*768，确定要启动程序吗？</translation>
+    </message>
+    <message>
+        <source>These catalogue files could not be read; the lists they fill are empty or incomplete:</source>
+        <translation>无法读取以下目录文件，由其填充的列表为空或不完整：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
