@@ -180,7 +180,8 @@ void warnOfUnreadableCatalogue()
 {
     const QString text = unreadableCatalogueText(CatalogueReadLog::problems());
     if (!text.isEmpty()) {
-        const auto dialog = NM_Kestrel::createHintBox(QString(), QSize(520, 320));
+        const auto dialog =
+            NM_Kestrel::createHintBox(QString(), QSize(520, 320), NM_Kestrel::HintButtons::Confirm);
         dialog->setContentWidget(plainTextView(text));
         runStartupDialog(*dialog, text);
     }

@@ -2,7 +2,6 @@
 // every change in the editor: both must stay far below what a user could notice.
 #include "catalogue/bitratetable.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
@@ -39,12 +38,3 @@ void BM_Lookup(benchmark::State& state)
 }
 BENCHMARK(BM_Lookup);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

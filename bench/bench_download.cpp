@@ -5,7 +5,6 @@
 #include "tests/common/fakeupdateserver.h"
 #include "upgrade.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -89,12 +88,3 @@ BENCHMARK_CAPTURE(BM_DownloadMemory, largest_accepted, true,
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 // has to grow with the size of Scene.csv, not with its square.
 #include "catalogue/deviceinfomanager.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,12 +47,3 @@ BENCHMARK(BM_LoadAllScenes)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

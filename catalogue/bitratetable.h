@@ -39,7 +39,7 @@ private:
     void selectCurrentRows();
     int interpolate(const BitrateRow& row, const QVector<double>& header, double frameRate) const;
 
-    aptui::GenericDS m_genericDS;
+    [[maybe_unused]] aptui::GenericDS m_genericDS; // held for its lifetime only
     bool m_loaded = false;
     QVector<BitrateRow> m_currentRecorderRows;
     QVector<BitrateRow> m_currentCameraRows;
