@@ -98,8 +98,7 @@ bool CatalogueReader::readSimpleTable(const QString& path, QVector<ResolutionBit
 
 bool CatalogueReader::loadXml(XmlNode& root, const QString& path)
 {
-    // Opening a pipe would wait for a writer for ever.
-    if (!QFileInfo(path).isFile() || !root.load(path)) {
+    if (!root.load(path)) {
         CatalogueReadLog::noteUnreadable(path, TesselGUIToolkit::kMaxXmlBytes);
         return false;
     }

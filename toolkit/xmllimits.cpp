@@ -3,6 +3,7 @@
 #include "logcategories.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace TesselGUIToolkit
@@ -70,6 +71,10 @@ XmlFileRead ReadXmlFile(const QString& path, QByteArray& content, QString* error
             *error = why;
         return result;
     };
+    // Opening a pipe would wait for a writer for ever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return fail(XmlFileRead::Unreadable, QStringLiteral("not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(XmlFileRead::Unreadable, file.errorString());

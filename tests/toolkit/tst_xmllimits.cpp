@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace TesselGUIToolkit;
 
 namespace
@@ -71,6 +73,10 @@ private slots:
         error.clear();
         QCOMPARE(ReadXmlFile(folder.path(), content, &error), XmlFileRead::Unreadable);
         QVERIFY(!error.isEmpty());
+        // A pipe with no writer would block the open for ever.
+        const QString pipe = folder.filePath("pipe.xml");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(ReadXmlFile(pipe, content, &error), XmlFileRead::Unreadable);
     }
 };
 
