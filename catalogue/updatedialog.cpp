@@ -1,6 +1,7 @@
 #include "catalogue/updatedialog.h"
 
 #include "catalogue/csvfile.h"
+#include "catalogue/savewholefile.h"
 #include "catalogue/scenetemplate.h"
 #include "targetpath.h"
 #include "ui_updatedialog.h"
@@ -10,9 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QStringEncoder>
 
 #include <optional>
 
@@ -27,18 +27,13 @@ const QString kCsvFilter = QStringLiteral("*.csv");
 
 bool writeTemplate(const QString& path)
 {
-    QSaveFile file(path);
-    // A writable file in a folder where no temporary file can be made is still written.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
-    stream << UpdateDialog::tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n")
-           << UpdateDialog::tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png\n")
-           << UpdateDialog::tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n") << "\n";
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    const QString text =
+        UpdateDialog::tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n") +
+        UpdateDialog::tr("Hospital,H.265,720P,1204,D:\\secne\\hospital1.png\n") +
+        UpdateDialog::tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n") +
+        QLatin1Char('\n');
+    QStringEncoder encode(QStringConverter::System);
+    return SaveWholeFile(path, encode(text));
 }
 
 bool isSameFile(const QString& first, const QString& second)
@@ -66,7 +61,8 @@ void copyPictures(const QString& folder, const QList<ScenePictureCopy>& pictures
 bool readTemplate(const QString& path, QByteArray& content)
 {
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > CsvFile::kMaxBytes)
+    if (!QFileInfo(source).isFile() || !source.open(QIODevice::ReadOnly) ||
+        source.size() > CsvFile::kMaxBytes)
         return false;
     content = source.read(CsvFile::kMaxBytes + 1);
     return source.error() == QFileDevice::NoError;
@@ -85,9 +81,7 @@ bool importScenes(const QString& path)
         sceneTemplatePictures(content, pictureFolder);
     if (!pictures)
         return false;
-    QSaveFile target(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")));
-    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() ||
-        !target.commit())
+    if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content))
         return false;
     copyPictures(pictureFolder, *pictures);
     return true;
