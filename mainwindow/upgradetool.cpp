@@ -103,6 +103,7 @@ bool UpgradeTool::onUpgrade()
 
 void UpgradeTool::cancelDownload()
 {
+    m_closing = true;
     m_upgrade->cancelDownload();
 }
 
@@ -116,8 +117,9 @@ QString UpgradeTool::failureText() const
     using Failure = upgrade::Upgrade::Failure;
     switch (m_upgrade->lastFailure()) {
     case Failure::None:
-    case Failure::Cancelled: // the user's own choice needs no warning
         return QString();
+    case Failure::Cancelled: // nobody is left to tell when the program is closing
+        return m_closing ? QString() : tr("the download was cancelled.");
     case Failure::NoUpdate:
         return tr("no new version has been found.");
     case Failure::NoFolder:

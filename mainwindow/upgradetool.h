@@ -36,10 +36,11 @@ signals:
 
 public slots:
     void checkUpdate();
-    // Fetches and starts the new version; false when that failed, which the user is told
-    // unless it was their own cancel.
+    // Fetches and starts the new version; false when that failed, which the user is told,
+    // a cancel in the progress dialog included.
     bool onUpgrade();
-    // Gives up a running download; does nothing otherwise.
+    // Gives up a running download without a word, for a program that is closing; does nothing
+    // otherwise.
     void cancelDownload();
     void onCheckBoxStateChange(int state);
 
@@ -47,6 +48,8 @@ private:
     void readSettings();
     // Why the last download failed, for the user; null when there is nothing to tell.
     QString failureText() const;
+
+    bool m_closing = false;
 
     std::unique_ptr<upgrade::Upgrade> m_upgrade;
     upgrade::tagAppProperty m_property;

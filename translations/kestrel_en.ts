@@ -797,6 +797,10 @@
         <source>the downloaded package could not be opened.</source>
         <translation>the downloaded package could not be opened.</translation>
     </message>
+    <message>
+        <source>the download was cancelled.</source>
+        <translation>the download was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>

@@ -797,6 +797,10 @@
         <source>the downloaded package could not be opened.</source>
         <translation>не удалось открыть загруженный пакет.</translation>
     </message>
+    <message>
+        <source>the download was cancelled.</source>
+        <translation>загрузка отменена.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>

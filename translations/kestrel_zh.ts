@@ -797,6 +797,10 @@
         <source>the downloaded package could not be opened.</source>
         <translation>无法打开已下载的安装包。</translation>
     </message>
+    <message>
+        <source>the download was cancelled.</source>
+        <translation>下载已取消。</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeToolClass</name>

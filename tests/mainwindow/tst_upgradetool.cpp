@@ -92,7 +92,7 @@ private slots:
     void upgradeButtonAcceptsAndDownloads();
     void failedDownloadIsShown_data();
     void failedDownloadIsShown();
-    void cancelEndsDownloadSilently();
+    void cancelEndsDownloadAndSaysSo();
 
 private:
     // A tool whose check has found version 5 with the package at packagePath.
@@ -344,7 +344,7 @@ void TestUpgradeTool::failedDownloadIsShown()
     QVERIFY(recorder.opened.isEmpty());
 }
 
-void TestUpgradeTool::cancelEndsDownloadSilently()
+void TestUpgradeTool::cancelEndsDownloadAndSaysSo()
 {
     m_server.answerTrickle("/p/setup.bin", FakeUpdateServer::okHead(), 100);
     const auto tool = toolOfferingPackage("/p/setup.bin");
@@ -366,8 +366,8 @@ void TestUpgradeTool::cancelEndsDownloadSilently()
     DesktopOpenRecorder recorder;
     QVERIFY(!tool->onUpgrade());
     QVERIFY2(shown.endsWith(QLatin1String("bytes received")), qPrintable(shown));
-    QCOMPARE(driver.seen, QStringList{QStringLiteral("NM_Kestrel::DownloadDialog")});
-    QCOMPARE(warnings, QStringList());
+    QCOMPARE(warnings, QStringList{"The update could not be downloaded: the download was "
+                                   "cancelled."});
     QCOMPARE(downloads(), QStringList());
     QVERIFY(recorder.opened.isEmpty());
 }
