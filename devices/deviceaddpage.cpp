@@ -103,7 +103,7 @@ void DeviceAddPage::onClearDeviceItems()
 
 void DeviceAddPage::OnGetFramerateStandard()
 {
-    emit SignalFramerateStandard(0);
+    emit SignalFramerateStandard(int(VideoStandard::Pal));
 }
 
 void DeviceAddPage::OnFrametareStandardChanged(int index)
