@@ -2,15 +2,14 @@
 
 #include "app/customizedintvalidator.h"
 #include "catalogue/storagecalculator.h"
+#include "core/calculatorresults.h"
 #include "logcategories.h"
 
 #include "ui_datacalculatorpage.h"
 
 #include <QDebug>
 
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace
 {
@@ -23,33 +22,8 @@ const int kMaxDiskSize = 50000;
 const int kDiskSizeDigits = 5;
 const int kMaxSavePeriod = 365;
 
-// Beyond these the display's digits run out and the figures go to exponent form.
-const qint64 kMaxShownDays = 999999;
-const qint64 kMaxShownWeeks = 99999;
-const int kMaxGigabytesShown = 1000;
-
 const char* const kSelectedStyle = "border-bottom: 2px solid red; color:#666666;";
 const char* const kUnselectedStyle = "border-bottom: 1px solid #DADADA; color:#BABABA;";
-
-bool isZeroBitrate(double kbps)
-{
-    return kbps > -0.000001 && kbps < 0.000001;
-}
-
-// Truncates toward zero. What a 64-bit integer cannot hold, not-a-number included, becomes its
-// lowest value, which the callers read as "no result".
-qint64 toInt64(double value)
-{
-    const double limit = 9223372036854775808.0; // 2^63
-    if (!(value > -limit && value < limit))
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(value);
-}
-
-QString exponentText(double value)
-{
-    return QString::number(value, 'e', 0);
-}
 
 } // namespace
 
@@ -158,114 +132,31 @@ int DataCalculatorPage::diskModeHours() const
     return m_ui->m_spinBoxDailyTime->text().toInt();
 }
 
-DataCalculatorPage::RecordingTime DataCalculatorPage::recordingTime(double kbps, double diskGB,
-                                                                    int hoursPerDay)
+CalculatorResults::TimeInputs DataCalculatorPage::timeInputs() const
 {
-    RecordingTime time;
-    if (isZeroBitrate(kbps) || hoursPerDay == 0)
-        return time;
-    const double days = StorageCalculator::hoursForDiskSpace(kbps, diskGB) / hoursPerDay;
-    const qint64 wholeDays = toInt64(days);
-    const qint64 weeks = toInt64(days / 7);
-    const qint64 months = toInt64(days / 30);
-    if (wholeDays < 0)
-        return time;
-    time.zero = false;
-    if (wholeDays > kMaxShownDays || weeks > kMaxShownWeeks) {
-        time.day = exponentText(double(wholeDays));
-        time.week = exponentText(double(weeks));
-        time.month = exponentText(double(months));
-    } else {
-        time.day = QString::number(wholeDays);
-        time.week = QString::number(weeks);
-        time.month = QString::number(months);
-    }
-    return time;
+    return {m_ui->m_lineEditGT->text(), m_ui->m_radioBtnTB->isChecked(), timeModeHours()};
 }
 
-DataCalculatorPage::DiskSpace DataCalculatorPage::requiredDiskSpace(double kbps, int hours)
+CalculatorResults::DiskInputs DataCalculatorPage::diskInputs() const
 {
-    const double gigabytes = std::ceil(StorageCalculator::diskSpaceForHours(kbps, hours));
-    if (!(gigabytes >= 0))
-        return {QStringLiteral("0"), false};
-    if (gigabytes <= kMaxGigabytesShown)
-        return {QString::number(qint64(gigabytes)), false};
-    // Whole TB rounded up from the whole GB, so 1001 GB needs 2 TB.
-    const qint64 wholeGigabytes = toInt64(gigabytes);
-    if (wholeGigabytes > 0) {
-        const qint64 terabytes = wholeGigabytes / 1000 + (wholeGigabytes % 1000 != 0 ? 1 : 0);
-        return {QString::number(terabytes), true};
-    }
-    const double terabytes = std::ceil(gigabytes / 1000);
-    const qint64 wholeTerabytes = toInt64(terabytes);
-    return {wholeTerabytes > 0 ? QString::number(wholeTerabytes) : exponentText(terabytes), true};
+    CalculatorResults::DiskInputs inputs;
+    inputs.period = m_ui->m_lineEditSaveTime->text().toInt();
+    inputs.hoursPerDay = diskModeHours();
+    if (m_ui->m_radioBtnDay->isChecked())
+        inputs.unit = CalculatorResults::PeriodUnit::Day;
+    else if (m_ui->m_radioBtnWeek->isChecked())
+        inputs.unit = CalculatorResults::PeriodUnit::Week;
+    return inputs;
 }
 
-double DataCalculatorPage::refreshDiskSpace()
+CalculatorResults::RecordingTime DataCalculatorPage::refreshTimeResult()
 {
-    const QString diskText = m_ui->m_lineEditGT->text();
-    if (m_ui->m_radioBtnTB->isChecked()) {
-        m_result.strDiskSpace = diskText + QLatin1String("TB");
-        return diskText.toDouble() * 1000;
-    }
-    m_result.strDiskSpace = diskText + QLatin1String("GB");
-    return diskText.toDouble();
+    return CalculatorResults::timeMode(m_totalBitrate, timeInputs(), m_result);
 }
 
-void DataCalculatorPage::storeRecordingTime(const RecordingTime& time)
+CalculatorResults::DiskSpace DataCalculatorPage::refreshDiskResult()
 {
-    if (time.zero) {
-        m_result.strTimeByDay = QLatin1String("0 ") + tr("Day(s)");
-        m_result.strTimeByWeek = QLatin1String("0 ") + tr("Week(s)");
-        m_result.strTimeByMonth = QLatin1String("0 ") + tr("Month(s)");
-    } else {
-        m_result.strTimeByDay = time.day + tr(" Day(s)");
-        m_result.strTimeByWeek = time.week + tr(" Week(s)");
-        m_result.strTimeByMonth = time.month + tr(" Month(s)");
-    }
-}
-
-DataCalculatorPage::RecordingTime DataCalculatorPage::refreshTimeResult()
-{
-    const double diskGB = refreshDiskSpace();
-    const int hoursPerDay = timeModeHours();
-    m_result.iDiskRecordHours = hoursPerDay;
-    const RecordingTime time = recordingTime(m_totalBitrate, diskGB, hoursPerDay);
-    storeRecordingTime(time);
-    return time;
-}
-
-int DataCalculatorPage::refreshSavePeriod()
-{
-    const int period = m_ui->m_lineEditSaveTime->text().toInt();
-    const int hoursPerDay = diskModeHours();
-    int daysPerPeriod = 30;
-    QString periodUnit = tr("Months(s)");
-    if (m_ui->m_radioBtnDay->isChecked()) {
-        daysPerPeriod = 1;
-        periodUnit = tr("Day(s)");
-    } else if (m_ui->m_radioBtnWeek->isChecked()) {
-        daysPerPeriod = 7;
-        periodUnit = tr("Week(s)");
-    }
-    m_result.strSaveTime = QString::number(period) + periodUnit;
-    m_result.iSaveRecordHours = hoursPerDay;
-    return period * daysPerPeriod * hoursPerDay;
-}
-
-DataCalculatorPage::DiskSpace DataCalculatorPage::refreshDiskResult()
-{
-    const DiskSpace space = requiredDiskSpace(m_totalBitrate, refreshSavePeriod());
-    m_result.strRequiredDiskSpace = space.size + (space.inTB ? tr(" TB") : tr(" GB"));
-    return space;
-}
-
-void DataCalculatorPage::setZeroResults()
-{
-    refreshSavePeriod();
-    m_result.strRequiredDiskSpace = QLatin1String("0") + tr(" GB");
-    m_result.iDiskRecordHours = timeModeHours();
-    storeRecordingTime(RecordingTime());
+    return CalculatorResults::diskMode(m_totalBitrate, diskInputs(), m_result);
 }
 
 void DataCalculatorPage::setResults()
@@ -285,13 +176,13 @@ void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
 {
     m_totalBitrate = dTotalBitrate;
     const int page = m_ui->m_tabWidgetSections->currentIndex();
-    if (isZeroBitrate(dTotalBitrate)) {
+    if (CalculatorResults::isZeroBitrate(dTotalBitrate)) {
         // Nothing is recorded: zeros, without touching the inputs' styles and tips.
         if (page == kDiskPage)
-            emit setDiskSize(QStringLiteral("0"), tr("GB"));
+            emit setDiskSize(QStringLiteral("0"), CalculatorResults::sizeUnit(false));
         else if (page == kTimePage)
             emit setTime(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
-        setZeroResults();
+        CalculatorResults::zeroResults(timeInputs(), diskInputs(), m_result);
         return;
     }
     if (page == kDiskPage)
@@ -352,7 +243,7 @@ void DataCalculatorPage::OnCalculateTimeDataChanged()
     selectModeButton(m_ui->calTimeBtn);
     m_ui->m_lineEditGT->setToolTip(m_ui->m_lineEditGT->text());
     m_ui->m_spinBoxTime->setToolTip(m_ui->m_spinBoxTime->text());
-    const RecordingTime time = refreshTimeResult();
+    const CalculatorResults::RecordingTime time = refreshTimeResult();
     emit setTime(time.day, time.week, time.month);
 }
 
@@ -361,6 +252,6 @@ void DataCalculatorPage::OnCalculateDiskSizeDataChanged()
     m_ui->m_lineEditSaveTime->setToolTip(m_ui->m_lineEditSaveTime->text());
     m_ui->m_spinBoxDailyTime->setToolTip(m_ui->m_spinBoxDailyTime->text());
     selectModeButton(m_ui->calDiskBtn);
-    const DiskSpace space = refreshDiskResult();
-    emit setDiskSize(space.size, space.inTB ? tr("TB") : tr("GB"));
+    const CalculatorResults::DiskSpace space = refreshDiskResult();
+    emit setDiskSize(space.size, CalculatorResults::sizeUnit(space.inTB));
 }

@@ -1,7 +1,8 @@
 #ifndef DATACALCULATORPAGE_H
 #define DATACALCULATORPAGE_H
 
-#include "calc/result.h"
+#include "core/calculatorresults.h"
+#include "core/result.h"
 
 #include <QString>
 #include <QWidget>
@@ -48,34 +49,17 @@ public slots:
     void OnCalculateDiskSizeDataChanged();
 
 private:
-    // The texts to show for a recording time; zero when there is nothing to record.
-    struct RecordingTime {
-        bool zero = true;
-        QString day = QStringLiteral("0");
-        QString week = QStringLiteral("0");
-        QString month = QStringLiteral("0");
-    };
-    struct DiskSpace {
-        QString size;
-        bool inTB = false;
-    };
-
-    static RecordingTime recordingTime(double kbps, double diskGB, int hoursPerDay);
-    static DiskSpace requiredDiskSpace(double kbps, int hours);
-
     void initToolTips();
     void initConnections();
     void initValidators();
     void selectModeButton(QPushButton* selected);
     int timeModeHours() const;
     int diskModeHours() const;
-    // These bring figures of the result up to date from the inputs.
-    double refreshDiskSpace(); // returns the disk size in GB
-    void storeRecordingTime(const RecordingTime& time);
-    RecordingTime refreshTimeResult();
-    int refreshSavePeriod(); // returns the hours recorded in the period
-    DiskSpace refreshDiskResult();
-    void setZeroResults();
+    CalculatorResults::TimeInputs timeInputs() const;
+    CalculatorResults::DiskInputs diskInputs() const;
+    // These bring the figures of a mode in the result up to date from the inputs.
+    CalculatorResults::RecordingTime refreshTimeResult();
+    CalculatorResults::DiskSpace refreshDiskResult();
 
     std::unique_ptr<Ui::DataCalculatorPage> m_ui;
     std::unique_ptr<StorageCalculator> m_storageCalculator;

@@ -1,6 +1,7 @@
 #include "catalogue/bitratetable.h"
 
 #include "catalogue/cataloguereader.h"
+#include "core/planenums.h"
 
 #include <QFileInfo>
 
@@ -9,8 +10,6 @@
 
 namespace
 {
-const int kCameraKind = 1;
-const int kNtsc = 1;
 // The lookup interpolates over exactly this many frame-rate columns, highest rate first.
 const int kColumnCount = 7;
 // At the double rate of a standard the top column's bitrate has doubled.
@@ -79,7 +78,8 @@ void BitrateTable::setStandard(int standard)
 
 const QVector<BitrateRow>& BitrateTable::currentRows(int kind) const
 {
-    return kind == kCameraKind ? m_currentCameraRows : m_currentRecorderRows;
+    return kind == static_cast<int>(DeviceKind::Camera) ? m_currentCameraRows
+                                                        : m_currentRecorderRows;
 }
 
 bool BitrateTable::resolutions(QStringList& list, int kind, const QString& encoding)
@@ -101,7 +101,8 @@ bool BitrateTable::resolutions(QStringList& list, int kind) const
 
 int BitrateTable::lookup(const QString& resolution, int kind, double frameRate) const
 {
-    const auto& tables = kind == kCameraKind ? m_cameraTables : m_recorderTables;
+    const auto& tables =
+        kind == static_cast<int>(DeviceKind::Camera) ? m_cameraTables : m_recorderTables;
     const auto table = tables.constFind(m_currentEncoding);
     if (table == tables.cend() || table->vecHeader.size() != kColumnCount)
         return 0;
@@ -118,7 +119,7 @@ int BitrateTable::interpolate(const BitrateRow& row, const QVector<double>& h, d
     auto along = [f](double slope, double anchorRate, double anchorBitrate) {
         return toKbps((f - anchorRate) * slope + anchorBitrate);
     };
-    const bool ntsc = m_standard == kNtsc;
+    const bool ntsc = m_standard == static_cast<int>(VideoStandard::Ntsc);
 
     if (f > h[0]) {
         // Above the top column the bitrate rises linearly to twice its base at the double rate.
@@ -138,4 +139,14 @@ int BitrateTable::interpolate(const BitrateRow& row, const QVector<double>& h, d
             return along((b(k) - b(k + 1)) / (h[k] - h[k + 1]), h[k + 1], b(k + 1));
     }
     return int(b(kColumnCount - 1));
+}
+
+RateLookup BitrateTable::rateLookup()
+{
+    return [this](const QString& encoding, VideoStandard standard, const QString& resolution,
+                  DeviceKind kind, double frameRate) {
+        setEncoding(encoding);
+        setStandard(static_cast<int>(standard));
+        return lookup(resolution, static_cast<int>(kind), frameRate);
+    };
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/bitraterow.h"
 #include "catalogue/frameratetable.h"
+#include "core/ratelookup.h"
 #include "genericds.h"
 
 #include <QMap>
@@ -31,6 +32,9 @@ public:
     // current encoding's table under the current standard; 0 when the table has no such row or
     // its header has not seven frame rates.
     int lookup(const QString& resolution, int kind, double frameRate) const;
+    // The lookup for the planning core: selects the encoding and standard, then looks up. The
+    // table must outlive the function.
+    RateLookup rateLookup();
 
 private:
     const QVector<BitrateRow>& currentRows(int kind) const;

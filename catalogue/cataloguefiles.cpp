@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguereader.h"
 #include "catalogue/csvfile.h"
+#include "core/planenums.h"
 #include "safefilename.h"
 #include "targetpath.h"
 
@@ -10,7 +11,6 @@
 
 namespace
 {
-const int kCameraKind = 1;
 
 // Scene.csv columns.
 const int kSceneField = 0;
@@ -263,7 +263,8 @@ bool CatalogueFiles::csvToXml(const QString& sourcePath, int kind)
     if (resolutions.isEmpty() || bitrates.isEmpty())
         return false;
 
-    const QString& target = kind == kCameraKind ? m_cameraXmlPath : m_recorderXmlPath;
+    const QString& target =
+        kind == static_cast<int>(DeviceKind::Camera) ? m_cameraXmlPath : m_recorderXmlPath;
     if (!m_xml.load(target))
         return false;
 

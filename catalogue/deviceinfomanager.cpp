@@ -2,12 +2,7 @@
 
 #include "catalogue/bitratetable.h"
 #include "catalogue/cataloguefiles.h"
-
-namespace
-{
-const int kCameraKind = 1;
-const int kRecorderKind = 2;
-} // namespace
+#include "core/planenums.h"
 
 DeviceInfoManager::DeviceInfoManager(QObject* parent)
     : QObject(parent), m_bitrateTable(std::make_unique<BitrateTable>()),
@@ -24,8 +19,8 @@ void DeviceInfoManager::loadResolutions()
 {
     QStringList camera;
     QStringList recorder;
-    m_bitrateTable->resolutions(camera, kCameraKind);
-    m_bitrateTable->resolutions(recorder, kRecorderKind);
+    m_bitrateTable->resolutions(camera, static_cast<int>(DeviceKind::Camera));
+    m_bitrateTable->resolutions(recorder, static_cast<int>(DeviceKind::Recorder));
     m_resolutions = {camera, recorder};
 }
 
@@ -48,8 +43,8 @@ QStringList DeviceInfoManager::resolutions(int kind, const QString& encoding)
 {
     QStringList camera;
     QStringList recorder;
-    m_bitrateTable->resolutions(camera, kCameraKind, encoding);
-    m_bitrateTable->resolutions(recorder, kRecorderKind, encoding);
+    m_bitrateTable->resolutions(camera, static_cast<int>(DeviceKind::Camera), encoding);
+    m_bitrateTable->resolutions(recorder, static_cast<int>(DeviceKind::Recorder), encoding);
     m_resolutions = {camera, recorder};
     return m_resolutions.value(kind - 1);
 }

@@ -2,31 +2,25 @@
 
 #include "catalogue/bitratetable.h"
 #include "catalogue/cataloguefiles.h"
+#include "core/planenums.h"
+#include "core/storageformulas.h"
 
 #include <QString>
 #include <QtGlobal>
 
 namespace
 {
-const int kRecorderKind = 2;
-
 #ifdef Q_OS_WIN
 const char* const kRecorderCsvPath = "C:/DVRBitrateConfig.csv";
 #else
 const char* const kRecorderCsvPath = "/DVRBitrateConfig.csv";
 #endif
-
-// Sizing allows for the recording's container overhead (1 / 0.997, as the nearest double) and a
-// further 2.4 % margin.
-const double kOverhead = 1.0030090270812437;
-const double kGigabyteFactor = 1.024;
-const double kSecondsPerHour = 3600;
-const double kKilobitsPerGigabyte = 8000000;
 } // namespace
 
 StorageCalculator::StorageCalculator()
 {
-    CatalogueFiles().csvToXml(QString::fromLatin1(kRecorderCsvPath), kRecorderKind);
+    CatalogueFiles().csvToXml(QString::fromLatin1(kRecorderCsvPath),
+                              static_cast<int>(DeviceKind::Recorder));
     m_bitrateTable = std::make_unique<BitrateTable>();
 }
 
@@ -34,16 +28,15 @@ StorageCalculator::~StorageCalculator() = default;
 
 double StorageCalculator::gigabytesPerHour(double kbps)
 {
-    return kbps * kSecondsPerHour / kKilobitsPerGigabyte * kOverhead * kGigabyteFactor;
+    return StorageFormulas::gigabytesPerHour(kbps);
 }
 
 double StorageCalculator::hoursForDiskSpace(double kbps, double diskGB)
 {
-    return diskGB / gigabytesPerHour(kbps);
+    return StorageFormulas::hoursForDiskSpace(kbps, diskGB);
 }
 
 double StorageCalculator::diskSpaceForHours(double kbps, int hours)
 {
-    return double(hours) * (kbps * kSecondsPerHour) * kOverhead / kKilobitsPerGigabyte *
-           kGigabyteFactor;
+    return StorageFormulas::diskSpaceForHours(kbps, hours);
 }

@@ -3,6 +3,9 @@
 #include "calc/reportwriter.h"
 #include "catalogue/bitratetable.h"
 #include "catalogue/storagecalculator.h"
+#include "core/plantotals.h"
+#include "core/reportcontent.h"
+#include "core/standardconversion.h"
 #include "devices/deviceitemwidget.h"
 #include "mainwindow/hintbox.h"
 #include "mainwindow/tipdialog.h"
@@ -14,53 +17,7 @@
 #include <QMutexLocker>
 #include <QResizeEvent>
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 using NM_Kestrel::DeviceItemWidget;
-
-namespace
-{
-
-bool isRecorded(const StructDeviceItem& item)
-{
-    return item.iViewOrRecording == 2 || item.iViewOrRecording == 3;
-}
-
-bool isViewedLive(const StructDeviceItem& item)
-{
-    return item.iViewOrRecording == 1 || item.iViewOrRecording == 3;
-}
-
-double groupBitrate(const StructDeviceItem& item)
-{
-    return item.iChannelCount * item.dBitrate;
-}
-
-// Catalogue device kind: 1 camera, 2 recorder, 0 neither.
-int deviceKind(const QString& deviceType)
-{
-    if (deviceType == QLatin1String("IPC"))
-        return 1;
-    if (deviceType == QLatin1String("DVR"))
-        return 2;
-    return 0;
-}
-
-// Tenths rounded up. The scaled value passes through single precision on purpose: that is the
-// step the shown figures have always had, down to the last digit.
-QString tenthsUp(float scaled)
-{
-    return QString::asprintf("%0.1f", std::ceil(scaled) / 10.0);
-}
-
-struct FrameRateChange {
-    int from;
-    int to;
-};
-
-} // namespace
 
 DeviceAddPage::DeviceAddPage(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::DeviceAddPage>()),
@@ -146,42 +103,18 @@ void DeviceAddPage::onClearDeviceItems()
 
 void DeviceAddPage::OnGetFramerateStandard()
 {
-    emit SignalFramerateStandard(0);
+    emit SignalFramerateStandard(int(VideoStandard::Pal));
 }
 
 void DeviceAddPage::OnFrametareStandardChanged(int index)
 {
-    if (index != 0 && index != 1)
+    if (index != int(VideoStandard::Pal) && index != int(VideoStandard::Ntsc))
         return;
-    const bool toPal = index == 0;
-    const int oldStandard = toPal ? 1 : 0;
-    const int newStandard = toPal ? 0 : 1;
-    const FrameRateChange toPalChanges[] = {{30, 25}, {60, 50}};
-    const FrameRateChange toNtscChanges[] = {{25, 30}, {50, 60}};
-    const FrameRateChange* changes = toPal ? toPalChanges : toNtscChanges;
-
+    const RateLookup lookup = m_bitrateTable->rateLookup();
     for (auto it = m_deviceData.begin(); it != m_deviceData.end(); ++it) {
         StructDeviceItem& item = it.value();
-        m_bitrateTable->setEncoding(item.strEncodeType);
-        const FrameRateChange* change =
-            std::find_if(changes, changes + 2, [&item](const FrameRateChange& c) {
-                return item.strFrameRate == QString::number(c.from);
-            });
-        if (change == changes + 2)
+        if (!StandardConversion::convert(item, static_cast<VideoStandard>(index), lookup))
             continue;
-        item.strFrameRate = QString::number(change->to);
-
-        // Only a rate still at the table's value follows the frame rate; a typed or scaled one
-        // is the user's and stays.
-        const int kind = deviceKind(item.strDeviceType);
-        if (kind != 0) {
-            m_bitrateTable->setStandard(oldStandard);
-            const int tableRate = m_bitrateTable->lookup(item.strResolution, kind, change->from);
-            if (tableRate == std::trunc(item.dBitrate)) {
-                m_bitrateTable->setStandard(newStandard);
-                item.dBitrate = m_bitrateTable->lookup(item.strResolution, kind, change->to);
-            }
-        }
         if (DeviceItemWidget* card = m_deviceItems.value(it.key()))
             card->updateFrameRateAndBitrate(item.strFrameRate, item.dBitrate);
     }
@@ -228,54 +161,18 @@ void DeviceAddPage::clearAll()
 
 void DeviceAddPage::sendTotals()
 {
-    double recording = 0;
-    for (const StructDeviceItem& item : std::as_const(m_deviceData)) {
-        if (isRecorded(item))
-            recording += groupBitrate(item);
-    }
-    emit SignalDeviceChanged(recording);
-    sendBandwidth();
+    const PlanTotals totals = PlanTotals::of(m_deviceData.values());
+    emit SignalDeviceChanged(totals.recordingKbps);
+    sendBandwidth(totals);
 }
 
-void DeviceAddPage::sendBandwidth()
+void DeviceAddPage::sendBandwidth(const PlanTotals& totals)
 {
-    double bandwidth = 0;
-    qint64 channels = 0;
-    qint64 ipcChannels = 0;
-    qint64 dvrChannels = 0;
-    for (const StructDeviceItem& item : std::as_const(m_deviceData)) {
-        if (!isViewedLive(item))
-            continue;
-        bandwidth += groupBitrate(item);
-        channels += item.iChannelCount;
-        if (item.strDeviceType == QLatin1String("IPC"))
-            ipcChannels += item.iChannelCount;
-        else if (item.strDeviceType == QLatin1String("DVR"))
-            dvrChannels += item.iChannelCount;
-    }
-
-    // Units step by 1024; a total exactly on a step stays in the smaller unit.
-    constexpr double kMega = 1024.0;
-    constexpr double kGiga = 1024.0 * 1024.0;
-    const double total = std::ceil(bandwidth);
-    QString value;
-    QString unit;
-    if (total > kGiga) {
-        value = total / kGiga > 999.9
-                    ? QStringLiteral("999.9")
-                    : tenthsUp(static_cast<float>(total) / 1024.0f / 1024.0f * 10.0f);
-        unit = tr("Gpbs");
-    } else if (total > kMega) {
-        value = tenthsUp(static_cast<float>(total) / 1024.0f * 10.0f);
-        unit = tr("Mpbs");
-    } else {
-        value = QString::asprintf("%0.1f", total);
-        unit = tr("Kpbs");
-    }
-
-    QString channelCount = QString::number(channels);
-    QString ipcCount = QString::number(ipcChannels);
-    QString dvrCount = QString::number(dvrChannels);
+    QString channelCount = QString::number(totals.liveChannels);
+    QString ipcCount = QString::number(totals.liveIpcChannels);
+    QString dvrCount = QString::number(totals.liveDvrChannels);
+    QString value = totals.bandwidthValue();
+    QString unit = totals.bandwidthUnit();
     emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, value, unit);
 }
 
@@ -288,7 +185,7 @@ void DeviceAddPage::onExportDeviceItems(Result result)
     if (fileName.isEmpty())
         return;
     const bool saved =
-        ReportWriter::writePdf(ReportWriter::sections(m_deviceData.values(), result), fileName);
+        ReportWriter::writePdf(ReportContent::sections(m_deviceData.values(), result), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

@@ -1,8 +1,8 @@
 #ifndef DEVICEADDPAGE_H
 #define DEVICEADDPAGE_H
 
-#include "calc/result.h"
-#include "devices/structdeviceitem.h"
+#include "core/result.h"
+#include "core/structdeviceitem.h"
 
 #include <QMap>
 #include <QMutex>
@@ -12,6 +12,7 @@
 #include <memory>
 
 class BitrateTable;
+class PlanTotals;
 class StorageCalculator;
 class QResizeEvent;
 
@@ -66,7 +67,7 @@ private:
     bool askAndClear();
     void clearAll();
     void sendTotals();
-    void sendBandwidth();
+    void sendBandwidth(const PlanTotals& totals);
 
     std::unique_ptr<Ui::DeviceAddPage> m_ui;
     QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;

@@ -7,30 +7,19 @@
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/scence_item.h"
 #include "catalogue/storagecalculator.h"
+#include "core/raterecommendation.h"
 #include "devices/plaintexttooltip.h"
 #include "ui_deviceeditor.h"
 
 #include <QStandardItemModel>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-const int kPal = 0;
-const int kNtsc = 1;
-const int kCameraKind = 1;
-const int kRecorderKind = 2;
-const int kLow = 0;
-const int kMedium = 1;
-const int kHigh = 2;
 const int kMaxChannelCount = 1024;
 const int kMaxBitrate = 204800;
 const int kMaxNameLength = 20;
-
-// The last four entries of every frame-rate list are the fractional rates, whatever their text.
-const int kFirstFractionPosition = 18;
-const double kFractionRates[] = {0.5, 0.25, 0.125, 0.0625};
 
 // Keeps one of the editor's box handlers from running while the editor itself refills or moves
 // the box; the handler is reconnected only if it was connected before.
@@ -113,7 +102,7 @@ void DeviceEditor::initForm()
     initSceneList();
     initSwitch();
     enterFixedRateMode();
-    OnSetFrameByStandard(kPal);
+    OnSetFrameByStandard(int(VideoStandard::Pal));
     ui->label->hide();
     ui->m_radioButtonFixedRate->hide();
     ui->m_radioButtonVarRate->hide();
@@ -160,7 +149,7 @@ void DeviceEditor::initComplexity()
         model->appendRow(item);
     }
     ui->m_comboxSceneComplexity->setModel(model);
-    ui->m_comboxSceneComplexity->setCurrentIndex(kMedium);
+    ui->m_comboxSceneComplexity->setCurrentIndex(int(SceneComplexity::Medium));
 }
 
 void DeviceEditor::initHint()
@@ -273,9 +262,10 @@ bool DeviceEditor::isFixedRate() const
     return ui->m_radioButtonFixedRate->isChecked();
 }
 
-int DeviceEditor::deviceKind() const
+DeviceKind DeviceEditor::deviceKind() const
 {
-    return ui->m_comboBoxDeviceType->currentIndex() == 1 ? kRecorderKind : kCameraKind;
+    return ui->m_comboBoxDeviceType->currentIndex() == 1 ? DeviceKind::Recorder
+                                                         : DeviceKind::Camera;
 }
 
 void DeviceEditor::OnRateSelected()
@@ -316,12 +306,12 @@ QStringList DeviceEditor::fixedRateEncodings() const
     return encodings;
 }
 
-void DeviceEditor::refillResolutionsByKind(int kind)
+void DeviceEditor::refillResolutionsByKind(DeviceKind kind)
 {
     {
         const HandlerPause pause(ui->m_comboBoxResolution, this,
                                  &DeviceEditor::OnResolutionChanged);
-        refill(ui->m_comboBoxResolution, m_deviceInfoManager->resolutions(kind));
+        refill(ui->m_comboBoxResolution, m_deviceInfoManager->resolutions(static_cast<int>(kind)));
     }
     OnResolutionChanged(ui->m_comboBoxResolution->currentIndex());
 }
@@ -337,46 +327,21 @@ void DeviceEditor::enterVarRateMode()
     ui->m_scenceSelector->OnScenceSelected(0);
 }
 
-bool DeviceEditor::currentFrameRate(double& frameRate) const
-{
-    const int position = ui->m_comboxFrameRate->currentIndex();
-    if (position < 0)
-        return false;
-    const int fraction = position - kFirstFractionPosition;
-    if (fraction >= 0 && fraction < int(std::size(kFractionRates))) {
-        frameRate = kFractionRates[fraction];
-        return true;
-    }
-    bool ok = false;
-    frameRate = ui->m_comboxFrameRate->currentText().toDouble(&ok);
-    return ok && std::isfinite(frameRate);
-}
-
 void DeviceEditor::calFixedRateRecommendation()
 {
     if (!isFixedRate())
         return;
-    // Without a frame rate there is nothing to look up.
-    int base = 0;
-    double frameRate = 0;
-    if (currentFrameRate(frameRate)) {
-        m_bitrateTable->setEncoding(ui->m_comboxEncodingType->currentText());
-        m_bitrateTable->setStandard(m_isPAL ? kPal : kNtsc);
-        base = m_bitrateTable->lookup(ui->m_comboBoxResolution->currentText(), deviceKind(),
-                                      frameRate);
-    }
-    int rate = base;
-    switch (ui->m_comboxSceneComplexity->currentIndex()) {
-    case kLow:
-        rate = base / 2;
-        break;
-    case kHigh:
-        rate = base * 2;
-        break;
-    default:
-        break;
-    }
-    setScenceRecommandRateText(QString::number(rate));
+    RateRecommendation::Query query;
+    query.encoding = ui->m_comboxEncodingType->currentText();
+    query.standard = m_isPAL ? VideoStandard::Pal : VideoStandard::Ntsc;
+    query.resolution = ui->m_comboBoxResolution->currentText();
+    query.kind = deviceKind();
+    query.frameRatePosition = ui->m_comboxFrameRate->currentIndex();
+    query.frameRateText = ui->m_comboxFrameRate->currentText();
+    const auto complexity =
+        static_cast<SceneComplexity>(ui->m_comboxSceneComplexity->currentIndex());
+    setScenceRecommandRateText(QString::number(
+        RateRecommendation::recommended(query, complexity, m_bitrateTable->rateLookup())));
 }
 
 void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int complexity)
@@ -384,8 +349,8 @@ void DeviceEditor::OnCalRecommenderBitrateBySceneComplexity(int complexity)
     if (complexity < 0)
         return;
     const double value = ui->m_lineEditScenceRecommandRate->text().toDouble();
-    const double scaled = std::ldexp(value, complexity - m_lastComplexity);
-    setScenceRecommandRateText(QString::number(static_cast<qint64>(scaled)));
+    setScenceRecommandRateText(
+        QString::number(RateRecommendation::rescaled(value, m_lastComplexity, complexity)));
     m_lastComplexity = complexity;
 }
 
@@ -393,7 +358,7 @@ void DeviceEditor::OnDeviceTypeChanged(int index)
 {
     if (!isFixedRate() || (index != 0 && index != 1))
         return;
-    refillResolutionsByKind(index == 0 ? kCameraKind : kRecorderKind);
+    refillResolutionsByKind(index == 0 ? DeviceKind::Camera : DeviceKind::Recorder);
 }
 
 void DeviceEditor::OnResolutionChanged(int /*index*/)
@@ -419,7 +384,7 @@ void DeviceEditor::OnEncodingTypeChanged(int /*index*/)
     const QString resolution = box->currentText();
     {
         const HandlerPause pause(box, this, &DeviceEditor::OnResolutionChanged);
-        refill(box, m_deviceInfoManager->resolutions(deviceKind(),
+        refill(box, m_deviceInfoManager->resolutions(static_cast<int>(deviceKind()),
                                                      ui->m_comboxEncodingType->currentText()));
         const int kept = box->findText(resolution);
         if (kept >= 0)
@@ -487,13 +452,13 @@ void DeviceEditor::OnBtnAddDeviceClicked()
     }
     switch (ui->viewOrRecordingCmbx->currentIndex()) {
     case 1:
-        item.iViewOrRecording = 1; // live view
+        item.iViewOrRecording = int(ChannelUse::LiveView);
         break;
     case 2:
-        item.iViewOrRecording = 2; // recording
+        item.iViewOrRecording = int(ChannelUse::Recording);
         break;
     default:
-        item.iViewOrRecording = 3; // both
+        item.iViewOrRecording = int(ChannelUse::Both);
         break;
     }
     emit signalAddDevice(item);
@@ -507,7 +472,7 @@ void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)
 void DeviceEditor::OnSetFrameByStandard(int standard)
 {
     QStringList frameRates;
-    m_deviceInfoManager->frameRates(frameRates, standard == kNtsc);
+    m_deviceInfoManager->frameRates(frameRates, standard == int(VideoStandard::Ntsc));
     {
         const HandlerPause pause(ui->m_comboxFrameRate, this,
                                  &DeviceEditor::OnFixedRateFrameRateChanged);
@@ -520,17 +485,17 @@ void DeviceEditor::OnSetFrameByStandard(int standard)
 
 void DeviceEditor::OnFrametareStandardPAL()
 {
-    switchStandard(kPal);
+    switchStandard(int(VideoStandard::Pal));
 }
 
 void DeviceEditor::OnFrametareStandardNTSC()
 {
-    switchStandard(kNtsc);
+    switchStandard(int(VideoStandard::Ntsc));
 }
 
 void DeviceEditor::switchStandard(int standard)
 {
-    m_isPAL = standard == kPal;
+    m_isPAL = standard == int(VideoStandard::Pal);
     OnSetFrameByStandard(standard);
     m_deviceInfoManager->setStandard(standard);
     emit signalCurrentFrameStandard(standard);

@@ -2,7 +2,8 @@
 #define DEVICEEDITOR_H
 
 #include "catalogue/structdevicetype.h"
-#include "devices/structdeviceitem.h"
+#include "core/planenums.h"
+#include "core/structdeviceitem.h"
 
 #include <QMap>
 #include <QString>
@@ -70,11 +71,10 @@ private:
     void enterFixedRateMode();
     void enterVarRateMode();
     bool isFixedRate() const;
-    int deviceKind() const;
+    DeviceKind deviceKind() const;
     QStringList fixedRateEncodings() const;
-    void refillResolutionsByKind(int kind);
+    void refillResolutionsByKind(DeviceKind kind);
     void calFixedRateRecommendation();
-    bool currentFrameRate(double& frameRate) const;
     void showSceneEncodings(const QString& scene);
     void showScenePictureAndRate(const QString& scene);
     void switchStandard(int standard);

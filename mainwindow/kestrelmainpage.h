@@ -1,7 +1,7 @@
 #ifndef KESTRELMAINPAGE_H
 #define KESTRELMAINPAGE_H
 
-#include "calc/result.h"
+#include "core/result.h"
 
 #include <QMainWindow>
 #include <memory>

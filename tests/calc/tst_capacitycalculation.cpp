@@ -1,7 +1,7 @@
 #include "calc/capacitycalculation.h"
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
-#include "calc/result.h"
+#include "core/result.h"
 #include "calc/sizedisplaypage.h"
 #include "calc/widgetdevicelistborder.h"
 #include "devices/deviceaddpage.h"

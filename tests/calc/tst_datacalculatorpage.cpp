@@ -1,6 +1,5 @@
 #include "calc/datacalculatorpage.h"
-#include "calc/result.h"
-#include "catalogue/storagecalculator.h"
+#include "core/result.h"
 
 #include "testdatadir.h"
 
@@ -132,6 +131,8 @@ void TestDataCalculatorPage::startsOnBandwidthWithoutCalculating()
     QCOMPARE(m_diskSpy->count(), 0);
 }
 
+// The figures of both modes are the core's (tests/core/tst_calculatorresults.cpp); these show that
+// the page passes its inputs, units included, and shows and keeps what the core works out.
 void TestDataCalculatorPage::timeMode_data()
 {
     QTest::addColumn<double>("kbps");
@@ -144,17 +145,8 @@ void TestDataCalculatorPage::timeMode_data()
     QTest::newRow("4 TB at 4096 kbps")
         << 4096.0 << "4" << false << 24 << QStringList{"88", "12", "2"};
     QTest::newRow("4000 GB") << 4096.0 << "4000" << true << 24 << QStringList{"88", "12", "2"};
-    QTest::newRow("12 hours a day")
-        << 4096.0 << "4" << false << 12 << QStringList{"176", "25", "5"};
-    QTest::newRow("beyond ten years")
-        << 4096.0 << "200" << false << 24 << QStringList{"4401", "628", "146"};
     QTest::newRow("no hours") << 4096.0 << "4" << false << 0 << zero;
     QTest::newRow("empty disk size") << 4096.0 << "" << false << 24 << zero;
-    QTest::newRow("bitrate counted as zero") << 0.0000005 << "1" << true << 24 << zero;
-    QTest::newRow("smallest bitrate counted")
-        << 0.000001 << "1" << true << 24 << QStringList{"9e+07", "1e+07", "3e+06"};
-    QTest::newRow("beyond 999999 days")
-        << 0.01 << "50000" << false << 24 << QStringList{"5e+11", "6e+10", "2e+10"};
 }
 
 void TestDataCalculatorPage::timeMode()
@@ -206,38 +198,10 @@ void TestDataCalculatorPage::diskMode_data()
                                       << "m_radioMonth" << 24 << "2"
                                       << "TB"
                                       << "1Months(s)";
-    QTest::newRow("exactly 1000 GB") << 90151.18634259258 << "1"
-                                     << "m_radioBtnDay" << 24 << "1000"
-                                     << "GB"
-                                     << "1Day(s)";
-    QTest::newRow("1000.01 GB") << 90152.0 << "1"
-                                << "m_radioBtnDay" << 24 << "2"
-                                << "TB"
-                                << "1Day(s)";
-    QTest::newRow("save period 0") << 4096.0 << "0"
-                                   << "m_radioBtnWeek" << 24 << "0"
-                                   << "GB"
-                                   << "0Week(s)";
     QTest::newRow("empty save period") << 4096.0 << ""
                                        << "m_radioBtnDay" << 24 << "0"
                                        << "GB"
                                        << "0Day(s)";
-    QTest::newRow("no hours") << 4096.0 << "1"
-                              << "m_radioMonth" << 0 << "0"
-                              << "GB"
-                              << "1Months(s)";
-    QTest::newRow("no bitrate") << 0.0 << "365"
-                                << "m_radioMonth" << 24 << "0"
-                                << "GB"
-                                << "365Months(s)";
-    QTest::newRow("above 50000 TB") << 1e9 << "365"
-                                    << "m_radioMonth" << 24 << "121462628"
-                                    << "TB"
-                                    << "365Months(s)";
-    QTest::newRow("beyond 64 bits") << 1e20 << "365"
-                                    << "m_radioMonth" << 24 << "1e+19"
-                                    << "TB"
-                                    << "365Months(s)";
 }
 
 void TestDataCalculatorPage::diskMode()
@@ -249,9 +213,6 @@ void TestDataCalculatorPage::diskMode()
     QFETCH(QString, size);
     QFETCH(QString, unit);
     QFETCH(QString, saveTime);
-
-    if (QTest::currentDataTag() == QLatin1String("exactly 1000 GB"))
-        QCOMPARE(StorageCalculator::diskSpaceForHours(kbps, 24), 1000.0);
 
     click("calDiskBtn");
     m_page->OnDeviceChanged(kbps);

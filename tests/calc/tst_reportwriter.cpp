@@ -1,4 +1,5 @@
 #include "calc/reportwriter.h"
+#include "core/reportcontent.h"
 #include "readonlyfolder.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ private slots:
     void reportHasEverySectionAndRowInOrder()
     {
         const QString file = m_dir.filePath("plan.pdf");
-        QVERIFY(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections(m_groups, sampleResult()), file));
         const QString text = pdfText(file);
         QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
 
@@ -138,7 +139,7 @@ private slots:
         odd.strEncodeType = encoding;
         const QString file = m_dir.filePath("markup.pdf");
         QVERIFY(ReportWriter::writePdf(
-            ReportWriter::sections({m_groups[0], odd, m_groups[2]}, sampleResult()), file));
+            ReportContent::sections({m_groups[0], odd, m_groups[2]}, sampleResult()), file));
         verifyInOrder(pdfText(file),
                       {"Device Name Device Quantity Resolution Frame Rate(fps) Encoding",
                        "Gate(1) 4 1080P 25 H.264 4096", line + " 0.5",
@@ -149,7 +150,7 @@ private slots:
     void pageIsA4Landscape()
     {
         const QString file = m_dir.filePath("page.pdf");
-        QVERIFY(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections(m_groups, sampleResult()), file));
         const QString info = run(QStringLiteral("pdfinfo"), {file});
         QVERIFY2(info.contains(QRegularExpression(
                      QStringLiteral("Page size:\\s+(842|841\\.\\d+) x 595(\\.\\d+)? pts"))),
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.write("older content");
         older.close();
-        QVERIFY(ReportWriter::writePdf(ReportWriter::sections({}, Result()), file));
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections({}, Result()), file));
         QVERIFY(older.open(QIODevice::ReadOnly));
         QVERIFY(older.readAll().startsWith("%PDF"));
         QCOMPARE(QDir(m_dir.path()).entryList({"no-extension*"}, QDir::Files),
@@ -184,7 +185,7 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(QDir(m_dir.path()).mkpath("taken"));
         const QString file = m_dir.filePath(name);
-        QVERIFY(!ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file));
+        QVERIFY(!ReportWriter::writePdf(ReportContent::sections(m_groups, sampleResult()), file));
         QVERIFY(!QFileInfo(file).isFile());
         QVERIFY(QDir(m_dir.filePath("taken")).isEmpty());
     }
@@ -214,7 +215,7 @@ private slots:
         ReadOnlyFolder readOnly(folder.path());
         if (!readOnly.refusesNewFiles())
             QSKIP("This system lets the test make files in a read-only folder");
-        QCOMPARE(ReportWriter::writePdf(ReportWriter::sections(m_groups, sampleResult()), file),
+        QCOMPARE(ReportWriter::writePdf(ReportContent::sections(m_groups, sampleResult()), file),
                  fileWritable);
         QVERIFY(older.open(QIODevice::ReadOnly));
         const QByteArray content = older.readAll();

@@ -158,6 +158,8 @@ void TestDeviceAddPage::initTestCase()
     QVERIFY(m_data->copyShippedData());
 }
 
+// The figures and their steps are the core's (tests/core/tst_plantotals.cpp); here the page sends
+// them in each unit.
 void TestDeviceAddPage::bandwidthText_data()
 {
     QTest::addColumn<double>("bitrate");
@@ -166,35 +168,10 @@ void TestDeviceAddPage::bandwidthText_data()
 
     QTest::newRow("0") << 0.0 << "0.0"
                        << "Kpbs";
-    QTest::newRow("0.4 rounds up") << 0.4 << "1.0"
-                                   << "Kpbs";
-    QTest::newRow("1024") << 1024.0 << "1024.0"
-                          << "Kpbs";
-    QTest::newRow("1024.2 is 1025") << 1024.2 << "1.1"
-                                    << "Mpbs";
-    QTest::newRow("1025") << 1025.0 << "1.1"
-                          << "Mpbs";
     QTest::newRow("1536") << 1536.0 << "1.5"
                           << "Mpbs";
-    QTest::newRow("1048576") << 1048576.0 << "1024.0"
-                             << "Mpbs";
     QTest::newRow("1048577") << 1048577.0 << "1.1"
                              << "Gpbs";
-    QTest::newRow("1572864") << 1572864.0 << "1.5"
-                             << "Gpbs";
-    // Single-precision steps: the total itself, then the scaled tenths, lose the excess.
-    QTest::newRow("2^24 + 1") << 16777217.0 << "16.0"
-                              << "Gpbs";
-    QTest::newRow("2^25 + 1") << 33554433.0 << "32.0"
-                              << "Gpbs";
-    QTest::newRow("tenths at float step") << 7130317.0 << "6.8"
-                                          << "Gpbs";
-    QTest::newRow("just under the cap") << 1048471142.0 << "999.9"
-                                        << "Gpbs";
-    QTest::newRow("just over the cap") << 1048471143.0 << "999.9"
-                                       << "Gpbs";
-    QTest::newRow("far over the cap") << 5e12 << "999.9"
-                                      << "Gpbs";
 }
 
 void TestDeviceAddPage::bandwidthText()

@@ -1,6 +1,6 @@
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
-#include "calc/reportwriter.h"
+#include "core/reportcontent.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "testdatadir.h"
@@ -34,8 +34,8 @@ const QString kSourceDir = QStringLiteral(KESTREL_SOURCE_DIR);
 
 // The folders lupdate reads for each translation file, as the build's update_translations does:
 // the sources of the library the texts belong to (the program entry is not part of it).
-const QStringList kProgramFolders = {"app",        "catalogue", "devices", "calc",
-                                     "mainwindow", "aptui",     "forms"};
+const QStringList kProgramFolders = {"core", "app",        "catalogue", "devices",
+                                     "calc", "mainwindow", "aptui",     "forms"};
 const QStringList kToolkitFolders = {"toolkit"};
 const QString kProgramEntry = QStringLiteral("app/main.cpp");
 
@@ -460,7 +460,7 @@ private slots:
         apt::LanaguageManager manager(language);
         Result result;
         result.iDiskRecordHours = 24;
-        const QString report = plainText(ReportWriter::sections({}, result).join(QString()));
+        const QString report = plainText(ReportContent::sections({}, result).join(QString()));
         for (const QString& text : expected)
             QVERIFY2(report.contains(text), qPrintable(text));
     }

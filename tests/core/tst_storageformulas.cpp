@@ -1,8 +1,8 @@
-#include "catalogue/storagecalculator.h"
+#include "core/storageformulas.h"
 
 #include <QtTest>
 
-class TestStorageCalculator : public QObject
+class TestStorageFormulas : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void formulas();
 };
 
-void TestStorageCalculator::formulas_data()
+void TestStorageFormulas::formulas_data()
 {
     QTest::addColumn<double>("kbps");
     QTest::addColumn<double>("gigabytesPerHour");
@@ -24,18 +24,18 @@ void TestStorageCalculator::formulas_data()
                                              << 39.755439117352054 << 170.38045336008022;
 }
 
-void TestStorageCalculator::formulas()
+void TestStorageFormulas::formulas()
 {
     QFETCH(double, kbps);
     QFETCH(double, gigabytesPerHour);
     QFETCH(double, daysOn4TB);
     QFETCH(double, gigabytesPerWeek);
     QFETCH(double, gigabytesPerMonth);
-    QCOMPARE(StorageCalculator::gigabytesPerHour(kbps), gigabytesPerHour);
-    QCOMPARE(StorageCalculator::hoursForDiskSpace(kbps, 4000) / 24, daysOn4TB);
-    QCOMPARE(StorageCalculator::diskSpaceForHours(kbps, 168), gigabytesPerWeek);
-    QCOMPARE(StorageCalculator::diskSpaceForHours(kbps, 720), gigabytesPerMonth);
+    QCOMPARE(StorageFormulas::gigabytesPerHour(kbps), gigabytesPerHour);
+    QCOMPARE(StorageFormulas::hoursForDiskSpace(kbps, 4000) / 24, daysOn4TB);
+    QCOMPARE(StorageFormulas::diskSpaceForHours(kbps, 168), gigabytesPerWeek);
+    QCOMPARE(StorageFormulas::diskSpaceForHours(kbps, 720), gigabytesPerMonth);
 }
 
-QTEST_GUILESS_MAIN(TestStorageCalculator)
-#include "tst_storagecalculator.moc"
+QTEST_GUILESS_MAIN(TestStorageFormulas)
+#include "tst_storageformulas.moc"

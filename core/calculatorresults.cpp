@@ -1,0 +1,138 @@
+#include "core/calculatorresults.h"
+
+#include "core/storageformulas.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Beyond these the display's digits run out and the figures go to exponent form.
+const qint64 kMaxShownDays = 999999;
+const qint64 kMaxShownWeeks = 99999;
+const int kMaxGigabytesShown = 1000;
+
+// Truncates toward zero. What a 64-bit integer cannot hold, not-a-number included, becomes its
+// lowest value, which the callers read as "no result".
+qint64 toInt64(double value)
+{
+    const double limit = 9223372036854775808.0; // 2^63
+    if (!(value > -limit && value < limit))
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+
+QString exponentText(double value)
+{
+    return QString::number(value, 'e', 0);
+}
+} // namespace
+
+bool CalculatorResults::isZeroBitrate(double kbps)
+{
+    return kbps > -0.000001 && kbps < 0.000001;
+}
+
+CalculatorResults::RecordingTime CalculatorResults::recordingTime(double kbps, double diskGB,
+                                                                  int hoursPerDay)
+{
+    RecordingTime time;
+    if (isZeroBitrate(kbps) || hoursPerDay == 0)
+        return time;
+    const double days = StorageFormulas::hoursForDiskSpace(kbps, diskGB) / hoursPerDay;
+    const qint64 wholeDays = toInt64(days);
+    const qint64 weeks = toInt64(days / 7);
+    const qint64 months = toInt64(days / 30);
+    if (wholeDays < 0)
+        return time;
+    time.zero = false;
+    if (wholeDays > kMaxShownDays || weeks > kMaxShownWeeks) {
+        time.day = exponentText(double(wholeDays));
+        time.week = exponentText(double(weeks));
+        time.month = exponentText(double(months));
+    } else {
+        time.day = QString::number(wholeDays);
+        time.week = QString::number(weeks);
+        time.month = QString::number(months);
+    }
+    return time;
+}
+
+CalculatorResults::DiskSpace CalculatorResults::requiredDiskSpace(double kbps, int hours)
+{
+    const double gigabytes = std::ceil(StorageFormulas::diskSpaceForHours(kbps, hours));
+    if (!(gigabytes >= 0))
+        return {QStringLiteral("0"), false};
+    if (gigabytes <= kMaxGigabytesShown)
+        return {QString::number(qint64(gigabytes)), false};
+    // Whole TB rounded up from the whole GB, so 1001 GB needs 2 TB.
+    const qint64 wholeGigabytes = toInt64(gigabytes);
+    if (wholeGigabytes > 0) {
+        const qint64 terabytes = wholeGigabytes / 1000 + (wholeGigabytes % 1000 != 0 ? 1 : 0);
+        return {QString::number(terabytes), true};
+    }
+    const double terabytes = std::ceil(gigabytes / 1000);
+    const qint64 wholeTerabytes = toInt64(terabytes);
+    return {wholeTerabytes > 0 ? QString::number(wholeTerabytes) : exponentText(terabytes), true};
+}
+
+CalculatorResults::RecordingTime CalculatorResults::timeMode(double kbps, const TimeInputs& inputs,
+                                                             Result& result)
+{
+    result.strDiskSpace = inputs.diskText + QLatin1String(inputs.inTB ? "TB" : "GB");
+    const double diskGB = inputs.diskText.toDouble() * (inputs.inTB ? 1000 : 1);
+    result.iDiskRecordHours = inputs.hoursPerDay;
+    const RecordingTime time = recordingTime(kbps, diskGB, inputs.hoursPerDay);
+    storeRecordingTime(time, result);
+    return time;
+}
+
+CalculatorResults::DiskSpace CalculatorResults::diskMode(double kbps, const DiskInputs& inputs,
+                                                         Result& result)
+{
+    const DiskSpace space = requiredDiskSpace(kbps, storeSavePeriod(inputs, result));
+    result.strRequiredDiskSpace = space.size + (space.inTB ? tr(" TB") : tr(" GB"));
+    return space;
+}
+
+void CalculatorResults::zeroResults(const TimeInputs& time, const DiskInputs& disk, Result& result)
+{
+    storeSavePeriod(disk, result);
+    result.strRequiredDiskSpace = QLatin1String("0") + tr(" GB");
+    result.iDiskRecordHours = time.hoursPerDay;
+    storeRecordingTime(RecordingTime(), result);
+}
+
+QString CalculatorResults::sizeUnit(bool inTB)
+{
+    return inTB ? tr("TB") : tr("GB");
+}
+
+void CalculatorResults::storeRecordingTime(const RecordingTime& time, Result& result)
+{
+    if (time.zero) {
+        result.strTimeByDay = QLatin1String("0 ") + tr("Day(s)");
+        result.strTimeByWeek = QLatin1String("0 ") + tr("Week(s)");
+        result.strTimeByMonth = QLatin1String("0 ") + tr("Month(s)");
+    } else {
+        result.strTimeByDay = time.day + tr(" Day(s)");
+        result.strTimeByWeek = time.week + tr(" Week(s)");
+        result.strTimeByMonth = time.month + tr(" Month(s)");
+    }
+}
+
+int CalculatorResults::storeSavePeriod(const DiskInputs& inputs, Result& result)
+{
+    int daysPerPeriod = 30;
+    QString periodUnit = tr("Months(s)");
+    if (inputs.unit == PeriodUnit::Day) {
+        daysPerPeriod = 1;
+        periodUnit = tr("Day(s)");
+    } else if (inputs.unit == PeriodUnit::Week) {
+        daysPerPeriod = 7;
+        periodUnit = tr("Week(s)");
+    }
+    result.strSaveTime = QString::number(inputs.period) + periodUnit;
+    result.iSaveRecordHours = inputs.hoursPerDay;
+    return inputs.period * daysPerPeriod * inputs.hoursPerDay;
+}

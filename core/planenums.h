@@ -1,0 +1,16 @@
+#ifndef PLANENUMS_H
+#define PLANENUMS_H
+
+// The values are the ones the catalogue, the records and the signals have always carried.
+
+enum class DeviceKind { None = 0, Camera = 1, Recorder = 2 };
+
+enum class VideoStandard { Pal = 0, Ntsc = 1 };
+
+// What a channel group's video is used for (StructDeviceItem::iViewOrRecording).
+enum class ChannelUse { None = 0, LiveView = 1, Recording = 2, Both = 3 };
+
+// The editor's scene complexity levels, in the order of its list.
+enum class SceneComplexity { Low = 0, Medium = 1, High = 2 };
+
+#endif

@@ -1,0 +1,78 @@
+#include "core/plantotals.h"
+
+#include <cmath>
+
+namespace
+{
+// Units step by 1024; a total exactly on a step stays in the smaller unit.
+constexpr double kMega = 1024.0;
+constexpr double kGiga = 1024.0 * 1024.0;
+
+double groupBitrate(const StructDeviceItem& group)
+{
+    return group.iChannelCount * group.dBitrate;
+}
+
+// Tenths rounded up. The scaled value passes through single precision on purpose: that is the
+// step the shown figures have always had, down to the last digit.
+QString tenthsUp(float scaled)
+{
+    return QString::asprintf("%0.1f", std::ceil(scaled) / 10.0);
+}
+} // namespace
+
+ChannelUse PlanTotals::useOf(const StructDeviceItem& group)
+{
+    return static_cast<ChannelUse>(group.iViewOrRecording);
+}
+
+bool PlanTotals::isRecorded(const StructDeviceItem& group)
+{
+    return useOf(group) == ChannelUse::Recording || useOf(group) == ChannelUse::Both;
+}
+
+bool PlanTotals::isViewedLive(const StructDeviceItem& group)
+{
+    return useOf(group) == ChannelUse::LiveView || useOf(group) == ChannelUse::Both;
+}
+
+PlanTotals PlanTotals::of(const QList<StructDeviceItem>& groups)
+{
+    PlanTotals totals;
+    for (const StructDeviceItem& group : groups) {
+        if (isRecorded(group))
+            totals.recordingKbps += groupBitrate(group);
+        if (!isViewedLive(group))
+            continue;
+        totals.liveKbps += groupBitrate(group);
+        totals.liveChannels += group.iChannelCount;
+        if (group.strDeviceType == QLatin1String("IPC"))
+            totals.liveIpcChannels += group.iChannelCount;
+        else if (group.strDeviceType == QLatin1String("DVR"))
+            totals.liveDvrChannels += group.iChannelCount;
+    }
+    return totals;
+}
+
+QString PlanTotals::bandwidthValue() const
+{
+    const double total = std::ceil(liveKbps);
+    if (total > kGiga) {
+        return total / kGiga > 999.9
+                   ? QStringLiteral("999.9")
+                   : tenthsUp(static_cast<float>(total) / 1024.0f / 1024.0f * 10.0f);
+    }
+    if (total > kMega)
+        return tenthsUp(static_cast<float>(total) / 1024.0f * 10.0f);
+    return QString::asprintf("%0.1f", total);
+}
+
+QString PlanTotals::bandwidthUnit() const
+{
+    const double total = std::ceil(liveKbps);
+    if (total > kGiga)
+        return tr("Gpbs");
+    if (total > kMega)
+        return tr("Mpbs");
+    return tr("Kpbs");
+}
