@@ -1,6 +1,6 @@
 #include "lanaguagemanager.h"
 
-#include "app/configuremanager.h"
+#include "catalogue/configuremanager.h"
 #include "logcategories.h"
 #include "targetpath.h"
 

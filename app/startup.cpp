@@ -1,13 +1,13 @@
 #include "startup.h"
 
-#include "app/configuremanager.h"
 #include "app/lanaguagemanager.h"
 #include "app/toolsapplication.h"
+#include "aptui/hintbox.h"
+#include "catalogue/configuremanager.h"
 #include "cfile.h"
 #include "guisettings.h"
 #include "iskinplugin.h"
 #include "logcategories.h"
-#include "mainwindow/hintbox.h"
 #include "targetpath.h"
 
 #include <QDir>

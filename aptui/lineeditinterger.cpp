@@ -1,6 +1,6 @@
 #include "lineeditinterger.h"
 
-#include "app/customizedintvalidator.h"
+#include "aptui/customizedintvalidator.h"
 
 namespace aptui
 {

@@ -1,6 +1,6 @@
 #include "calc/datacalculatorpage.h"
 
-#include "app/customizedintvalidator.h"
+#include "aptui/customizedintvalidator.h"
 #include "catalogue/storagecalculator.h"
 #include "core/calculatorresults.h"
 #include "logcategories.h"

@@ -1,6 +1,6 @@
 #include "catalogue/xmlnode.h"
 
-#include "catalogue/savewholefile.h"
+#include "core/savewholefile.h"
 #include "logcategories.h"
 #include "xmllimits.h"
 

@@ -1,14 +1,14 @@
 #include "devices/deviceaddpage.h"
 
-#include "calc/reportwriter.h"
+#include "aptui/hintbox.h"
+#include "aptui/tipdialog.h"
 #include "catalogue/bitratetable.h"
 #include "catalogue/storagecalculator.h"
 #include "core/plantotals.h"
 #include "core/reportcontent.h"
 #include "core/standardconversion.h"
 #include "devices/deviceitemwidget.h"
-#include "mainwindow/hintbox.h"
-#include "mainwindow/tipdialog.h"
+#include "report/reportwriter.h"
 
 #include "ui_deviceaddpage.h"
 

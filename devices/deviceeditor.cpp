@@ -1,9 +1,9 @@
 #include "devices/deviceeditor.h"
 
-#include "app/configuremanager.h"
-#include "app/customizedintvalidator.h"
+#include "aptui/customizedintvalidator.h"
 #include "catalogue/bitratetable.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/configuremanager.h"
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/scence_item.h"
 #include "catalogue/storagecalculator.h"

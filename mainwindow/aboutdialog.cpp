@@ -1,8 +1,8 @@
 #include "mainwindow/aboutdialog.h"
 
-#include "app/configuremanager.h"
+#include "aptui/hintbox.h"
+#include "catalogue/configuremanager.h"
 #include "catalogue/xmlnode.h"
-#include "mainwindow/hintbox.h"
 #include "targetpath.h"
 
 #include <QDesktopServices>

@@ -2,18 +2,18 @@
 
 #include "aptui/coverwidget.h"
 #include "aptui/menu.h"
+#include "aptui/tipdialog.h"
+#include "aptui/warningdialog.h"
 #include "aptui/windowtitle.h"
-#include "calc/capacitycalculation.h"
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
-#include "catalogue/updatedialog.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
-#include "mainwindow/tipdialog.h"
+#include "mainwindow/capacitycalculation.h"
+#include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
-#include "mainwindow/warningdialog.h"
 #include "ui_kestrelmainpage.h"
 
 #include <QCloseEvent>

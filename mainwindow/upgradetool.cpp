@@ -1,8 +1,8 @@
 #include "mainwindow/upgradetool.h"
 
+#include "aptui/warningdialog.h"
 #include "catalogue/xmlnode.h"
 #include "mainwindow/downloaddialog.h"
-#include "mainwindow/warningdialog.h"
 #include "targetpath.h"
 #include "ui_upgradetool.h"
 

@@ -1,6 +1,6 @@
-#include "app/configuremanager.h"
 #include "app/lanaguagemanager.h"
 #include "app/toolsapplication.h"
+#include "catalogue/configuremanager.h"
 #include "testdatadir.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/configuremanager.h"
 #include "app/startup.h"
 #include "app/toolsapplication.h"
+#include "catalogue/configuremanager.h"
 #include "iskinplugin.h"
 #include "testdatadir.h"
 

@@ -1,5 +1,5 @@
-#include "app/configuremanager.h"
 #include "aptui/switch.h"
+#include "catalogue/configuremanager.h"
 #include "devices/deviceeditor.h"
 #include "devices/scenceselector.h"
 #include "tests/common/showntooltip.h"

@@ -1,7 +1,7 @@
 // The XML reader path: the input read as a file by XmlNode, CGenericDS and the settings, and
 // every part of what they give walked as the catalogue and start-up walk it.
-#include "app/configuremanager.h"
 #include "catalogue/cataloguereader.h"
+#include "catalogue/configuremanager.h"
 #include "catalogue/xmlnode.h"
 #include "cgenericds.h"
 #include "fuzzsupport.h"

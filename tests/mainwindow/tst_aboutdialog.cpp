@@ -1,4 +1,4 @@
-#include "app/configuremanager.h"
+#include "catalogue/configuremanager.h"
 #include "desktopopenrecorder.h"
 #include "mainwindow/aboutdialog.h"
 #include "testdatadir.h"

@@ -1,9 +1,9 @@
+#include "aptui/warningdialog.h"
 #include "catalogue/xmlnode.h"
 #include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
 #include "mainwindow/downloaddialog.h"
 #include "mainwindow/upgradetool.h"
-#include "mainwindow/warningdialog.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 

@@ -1,11 +1,11 @@
-#include "calc/capacitycalculation.h"
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
-#include "core/result.h"
 #include "calc/sizedisplaypage.h"
-#include "calc/widgetdevicelistborder.h"
+#include "core/result.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "mainwindow/capacitycalculation.h"
+#include "mainwindow/widgetdevicelistborder.h"
 
 #include "testdatadir.h"
 

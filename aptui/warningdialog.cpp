@@ -1,4 +1,4 @@
-#include "mainwindow/warningdialog.h"
+#include "aptui/warningdialog.h"
 
 #include "ui_warningdialog.h"
 

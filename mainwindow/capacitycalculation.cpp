@@ -1,6 +1,6 @@
-#include "calc/capacitycalculation.h"
+#include "mainwindow/capacitycalculation.h"
 
-#include "calc/widgetdevicelistborder.h"
+#include "mainwindow/widgetdevicelistborder.h"
 
 #include "ui_capacitycalculation.h"
 

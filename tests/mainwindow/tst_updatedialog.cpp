@@ -1,4 +1,4 @@
-#include "catalogue/updatedialog.h"
+#include "mainwindow/updatedialog.h"
 #include "readonlyfolder.h"
 #include "testdatadir.h"
 

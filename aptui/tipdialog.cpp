@@ -1,4 +1,4 @@
-#include "mainwindow/tipdialog.h"
+#include "aptui/tipdialog.h"
 
 #include "ui_tipdialog.h"
 

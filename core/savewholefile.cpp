@@ -1,4 +1,4 @@
-#include "catalogue/savewholefile.h"
+#include "core/savewholefile.h"
 
 #include <QSaveFile>
 

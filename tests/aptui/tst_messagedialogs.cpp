@@ -1,6 +1,6 @@
-#include "mainwindow/hintbox.h"
-#include "mainwindow/tipdialog.h"
-#include "mainwindow/warningdialog.h"
+#include "aptui/hintbox.h"
+#include "aptui/tipdialog.h"
+#include "aptui/warningdialog.h"
 
 #include <QApplication>
 #include <QBuffer>

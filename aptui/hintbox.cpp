@@ -1,4 +1,4 @@
-#include "mainwindow/hintbox.h"
+#include "aptui/hintbox.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/customizedintvalidator.h"
+#include "aptui/customizedintvalidator.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "catalogue/updatedialog.h"
+#include "mainwindow/updatedialog.h"
 
 #include "catalogue/csvfile.h"
-#include "catalogue/savewholefile.h"
 #include "catalogue/scenetemplate.h"
+#include "core/savewholefile.h"
 #include "targetpath.h"
 #include "ui_updatedialog.h"
 

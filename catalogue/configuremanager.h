@@ -1,7 +1,7 @@
 #ifndef CONFIGUREMANAGER_H
 #define CONFIGUREMANAGER_H
 
-#include "app/configure.h"
+#include "catalogue/configure.h"
 #include "cuisingleton.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "calc/widgetdevicelistborder.h"
+#include "mainwindow/widgetdevicelistborder.h"
 
 #include "ui_widgetdevicelistborder.h"
 

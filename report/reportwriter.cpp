@@ -1,6 +1,6 @@
-#include "calc/reportwriter.h"
+#include "report/reportwriter.h"
 
-#include "catalogue/savewholefile.h"
+#include "core/savewholefile.h"
 #include "report/reportpdf.h"
 
 bool ReportWriter::writePdf(const QStringList& sections, const QString& fileName)

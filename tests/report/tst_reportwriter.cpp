@@ -1,6 +1,6 @@
-#include "calc/reportwriter.h"
 #include "core/reportcontent.h"
 #include "readonlyfolder.h"
+#include "report/reportwriter.h"
 
 #include <QDir>
 #include <QProcess>
