@@ -29,27 +29,12 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# AUTOMOC and AUTOUIC (CMake 3.25 with Ninja) miss a header or form that joined a target after
-# the target's last scan. A target description newer than the scan makes them scan again.
-rescan_changed_targets() {
-    local info stamp
-    while IFS= read -r info; do
-        stamp="${info%/CMakeFiles/*}/$(basename "$(dirname "$info")" .dir)/timestamp"
-        if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then
-            rm -f "$stamp"
-        fi
-    done < <(find "$1" -path '*_autogen.dir/AutogenInfo.json')
-}
-
 # build DIR [extra cmake arguments...]
+# Configures every time, so the arguments given here hold whatever configured the folder before.
 build() {
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$KESTREL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
-    fi
-    cmake --build "$dir" --target build.ninja -- --quiet >/dev/null # picks up new files
-    rescan_changed_targets "$dir"
+    cmake -S "$KESTREL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
     # Quiet when there is nothing to do; compiler messages still show.
     cmake --build "$dir" -- --quiet | { grep -v '^ninja: no work to do\.$' || true; }
 }
