@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguereader.h"
 #include "catalogue/csvfile.h"
+#include "catalogue/scenetable.h"
 #include "core/planenums.h"
 #include "safefilename.h"
 #include "targetpath.h"
@@ -12,24 +13,11 @@
 namespace
 {
 
-// Scene.csv columns.
-const int kSceneField = 0;
-const int kEncodingField = 1;
-const int kResolutionField = 2;
-const int kBitrateField = 3;
-const int kPictureField = 4;
-const int kSceneFieldCount = 5;
-
-bool isShort(const QStringList& row)
-{
-    return row.size() < kSceneFieldCount;
-}
-
 bool matches(const QStringList& row, const QString& scene, const QString& encoding,
              const QString& resolution)
 {
-    return row.at(kSceneField) == scene && row.at(kEncodingField) == encoding &&
-           row.at(kResolutionField) == resolution;
+    return row.at(SceneTable::Scene) == scene && row.at(SceneTable::Encoding) == encoding &&
+           row.at(SceneTable::Resolution) == resolution;
 }
 
 void appendOnce(QStringList& list, const QString& text)
@@ -40,19 +28,18 @@ void appendOnce(QStringList& list, const QString& text)
 
 void addCells(SceneRecord& record, const QStringList& row)
 {
-    if (!row.at(kEncodingField).isEmpty())
-        record.listEncodings.append(row.at(kEncodingField));
-    if (!row.at(kResolutionField).isEmpty())
-        record.listResolutions.append(row.at(kResolutionField));
+    if (!row.at(SceneTable::Encoding).isEmpty())
+        record.listEncodings.append(row.at(SceneTable::Encoding));
+    if (!row.at(SceneTable::Resolution).isEmpty())
+        record.listResolutions.append(row.at(SceneTable::Resolution));
 }
 
-// Pictures are found in the ScenePicture folder by file name alone, wherever the row says they
-// came from (Windows paths included).
+// Pictures are found in the ScenePicture folder by file name alone.
 QString picturePath(const QStringList& row)
 {
     const QString path = TesselGUIToolkit::SafeFilePath(
         TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture")),
-        TesselGUIToolkit::LastPathComponent(row.at(kPictureField)));
+        SceneTable::pictureName(row));
     // A name that could lead out of the folder shows no picture at all.
     return path.isNull() ? QString(QLatin1String("")) : path;
 }
@@ -125,10 +112,10 @@ void CatalogueFiles::encodings(QStringList& list) const
 
 bool CatalogueFiles::readSceneRows(QList<QStringList>& rows) const
 {
-    if (!CatalogueReader::readCsv(m_scenePath, rows))
+    QList<QStringList> lines;
+    if (!CatalogueReader::readCsv(m_scenePath, lines))
         return false;
-    if (!rows.isEmpty())
-        rows.removeFirst(); // the header, whatever it holds
+    rows = SceneTable::dataRows(lines);
     return true;
 }
 
@@ -148,13 +135,13 @@ bool CatalogueFiles::allScenes(QStringList& names, QMap<QString, SceneRecord>& r
     // unnamed; the names still come from every row.
     bool beforeShortRow = true;
     for (const QStringList& row : std::as_const(rows)) {
-        const QString& name = row.at(kSceneField);
+        const QString& name = row.at(SceneTable::Scene);
         if (!listed.contains(name)) {
             listed.insert(name);
             names.append(name);
         }
         SceneRecord& record = records[name];
-        beforeShortRow = beforeShortRow && !isShort(row);
+        beforeShortRow = beforeShortRow && !SceneTable::isShort(row);
         if (beforeShortRow)
             addCells(record, row);
     }
@@ -171,7 +158,7 @@ bool CatalogueFiles::forEachSceneRow(const std::function<bool(const QStringList&
     if (!readSceneRows(rows))
         return false;
     for (const QStringList& row : std::as_const(rows)) {
-        if (isShort(row))
+        if (SceneTable::isShort(row))
             return false;
         if (!visit(row))
             return true;
@@ -182,7 +169,7 @@ bool CatalogueFiles::forEachSceneRow(const std::function<bool(const QStringList&
 bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
 {
     const bool read = forEachSceneRow([&](const QStringList& row) {
-        if (row.at(kSceneField) == name)
+        if (row.at(SceneTable::Scene) == name)
             addCells(record, row);
         return true;
     });
@@ -195,8 +182,8 @@ bool CatalogueFiles::sceneRecord(const QString& name, SceneRecord& record) const
 bool CatalogueFiles::sceneResolutions(const QString& scene, QStringList& list) const
 {
     return forEachSceneRow([&](const QStringList& row) {
-        if (row.at(kSceneField) == scene)
-            appendOnce(list, row.at(kResolutionField));
+        if (row.at(SceneTable::Scene) == scene)
+            appendOnce(list, row.at(SceneTable::Resolution));
         return true;
     });
 }
@@ -205,8 +192,8 @@ bool CatalogueFiles::sceneEncodings(const QString& scene, const QString& resolut
                                     QStringList& list) const
 {
     return forEachSceneRow([&](const QStringList& row) {
-        if (row.at(kSceneField) == scene && row.at(kResolutionField) == resolution)
-            appendOnce(list, row.at(kEncodingField));
+        if (row.at(SceneTable::Scene) == scene && row.at(SceneTable::Resolution) == resolution)
+            appendOnce(list, row.at(SceneTable::Encoding));
         return true;
     });
 }
@@ -218,7 +205,7 @@ int CatalogueFiles::sceneBitrate(const QString& scene, const QString& encoding,
     forEachSceneRow([&](const QStringList& row) {
         if (!matches(row, scene, encoding, resolution))
             return true;
-        bitrate = row.at(kBitrateField).toInt();
+        bitrate = row.at(SceneTable::Bitrate).toInt();
         return false;
     });
     return bitrate;
@@ -236,7 +223,7 @@ QString CatalogueFiles::scenePicture(const QString& scene, const QString& encodi
             found = true;
             return false;
         }
-        if (row.at(kSceneField) == scene)
+        if (row.at(SceneTable::Scene) == scene)
             lastOfScene = row;
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -19,13 +20,27 @@ bool CsvFile::read(const QString& path, QList<QStringList>& lines)
             << path << "is refused: it is larger than" << kMaxBytes << "bytes";
         return false;
     }
-    QTextStream stream(&file);
+    lines = readLines(file);
+    return true;
+}
+
+QList<QStringList> CsvFile::parse(const QByteArray& content)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    return readLines(buffer);
+}
+
+QList<QStringList> CsvFile::readLines(QIODevice& device)
+{
+    QTextStream stream(&device);
     stream.setEncoding(QStringConverter::System);
-    lines.clear();
+    QList<QStringList> lines;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
         if (!line.isEmpty() || lines.isEmpty())
             lines.append(line.split(QLatin1Char(',')));
     }
-    return true;
+    return lines;
 }

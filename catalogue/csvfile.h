@@ -1,9 +1,12 @@
 #ifndef CSVFILE_H
 #define CSVFILE_H
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 // The catalogue's CSV dialect: every comma separates (there is no quoting), fields are taken as
 // written, and empty lines do not count.
@@ -18,6 +21,12 @@ public:
     // Returns false when the file cannot be opened, is not a regular file or is larger than
     // kMaxBytes.
     static bool read(const QString& path, QList<QStringList>& lines);
+    // The lines of a file's content, as read() gives them.
+    static QList<QStringList> parse(const QByteArray& content);
+
+private:
+    // From a device open for reading as text.
+    static QList<QStringList> readLines(QIODevice& device);
 };
 
 #endif

@@ -1,24 +1,15 @@
 #include "catalogue/scenetemplate.h"
 
 #include "catalogue/csvfile.h"
+#include "catalogue/scenetable.h"
 #include "safefilename.h"
-
-#include <QTextStream>
 
 std::optional<QList<QStringList>> sceneTemplateRows(const QByteArray& content)
 {
-    QTextStream stream(content);
-    stream.setEncoding(QStringConverter::System);
-    stream.readLine(); // header
-    QList<QStringList> rows;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() < kSceneTemplateFields)
+    const QList<QStringList> rows = SceneTable::dataRows(CsvFile::parse(content));
+    for (const QStringList& row : rows) {
+        if (SceneTable::isShort(row))
             return std::nullopt;
-        rows << fields;
     }
     return rows;
 }
@@ -33,14 +24,13 @@ std::optional<QList<ScenePictureCopy>> sceneTemplatePictures(const QByteArray& c
         return std::nullopt;
     QList<ScenePictureCopy> pictures;
     for (const QStringList& row : *rows) {
-        const QString& source = row.at(kScenePictureField);
-        const QString name = TesselGUIToolkit::LastPathComponent(source);
+        const QString name = SceneTable::pictureName(row);
         if (name.isEmpty())
             continue; // a scene without a picture
         const QString target = TesselGUIToolkit::SafeFilePath(pictureFolder, name);
         if (target.isNull())
             return std::nullopt;
-        pictures.append({source, target});
+        pictures.append({row.at(SceneTable::Picture), target});
     }
     return pictures;
 }

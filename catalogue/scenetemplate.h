@@ -11,9 +11,7 @@
 #include <optional>
 
 // A filled-in scene template, checked before it may replace Scene.csv. Its columns are those of
-// Scene.csv: scene, encoding, resolution, recommended kbps and the picture's path.
-constexpr int kScenePictureField = 4;
-constexpr int kSceneTemplateFields = 5;
+// Scene.csv (SceneTable).
 
 // The data rows of a scene table, read as the catalogue reads Scene.csv; nothing when a row has
 // too few fields, since the scene queries would fail on it.

@@ -1,4 +1,5 @@
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/scenetemplate.h"
 #include "tests/common/testdatadir.h"
 
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void allScenesEqualThePerSceneQueries();
     void oversizedFileIsRefused();
     void unsafePictureNamesShowNone();
+    void templateIsCheckedAsTheCatalogueReadsIt_data();
+    void templateIsCheckedAsTheCatalogueReadsIt();
 };
 
 namespace
@@ -304,6 +307,32 @@ void TestScenes::oversizedFileIsRefused()
     QStringList names;
     QVERIFY(!files.sceneNames(names));
     QVERIFY(names.isEmpty());
+}
+
+void TestScenes::templateIsCheckedAsTheCatalogueReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("Windows line ends")
+        << QByteArray("header\r\nLobby,H.264,720P,1024,C:\\p\\lobby.png\r\n");
+    QTest::newRow("stray carriage return")
+        << QByteArray("header\nLobby,H.264,720P,1024,lob\rby.png\n");
+    QTest::newRow("empty header, blank lines")
+        << QByteArray("\n\n\nLobby,H.264,720P,1024,lobby.png\n\n");
+}
+
+// The picture an import copies is the one the catalogue shows once the template is Scene.csv.
+void TestScenes::templateIsCheckedAsTheCatalogueReadsIt()
+{
+    QFETCH(QByteArray, content);
+    TestDataDir dir;
+    QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"), content));
+    const auto pictures =
+        sceneTemplatePictures(content, dir.filePath(QStringLiteral("ScenePicture")));
+    QVERIFY(pictures);
+    QCOMPARE(pictures->size(), 1);
+    QCOMPARE(pictures->first().strTarget,
+             CatalogueFiles().scenePicture(QStringLiteral("Lobby"), QStringLiteral("H.264"),
+                                           QStringLiteral("720P")));
 }
 
 QTEST_GUILESS_MAIN(TestScenes)

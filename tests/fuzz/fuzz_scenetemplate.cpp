@@ -1,5 +1,6 @@
 // The scene template import check: the input is a filled-in template, read into rows, and each
 // row's picture named inside ScenePicture as the import names it, or refused.
+#include "catalogue/scenetable.h"
 #include "catalogue/scenetemplate.h"
 #include "fuzzsupport.h"
 #include "safefilename.h"
@@ -57,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!rows)
         return 0;
     for (const QStringList& row : *rows) {
-        fuzzRequire(row.size() >= kSceneTemplateFields, "a template row has every column");
-        checkPictureName(row.at(kScenePictureField));
+        fuzzRequire(row.size() >= SceneTable::FieldCount, "a template row has every column");
+        checkPictureName(row.at(SceneTable::Picture));
     }
     return 0;
 }
