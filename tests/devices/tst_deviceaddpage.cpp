@@ -1,3 +1,4 @@
+#include "core/plantotals.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "devices/deviceitemwidget.h"
@@ -127,11 +128,7 @@ class TestDeviceAddPage : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void bandwidthText_data();
-    void bandwidthText();
-    void totalsByUse_data();
-    void totalsByUse();
-    void countsByDeviceKind();
+    void sendsThePlanTotals();
     void clearEmptyListAsksNothing();
     void clearCancelledKeepsEverything();
     void clearConfirmed();
@@ -158,79 +155,34 @@ void TestDeviceAddPage::initTestCase()
     QVERIFY(m_data->copyShippedData());
 }
 
-// The figures and their steps are the core's (tests/core/tst_plantotals.cpp); here the page sends
-// them in each unit.
-void TestDeviceAddPage::bandwidthText_data()
-{
-    QTest::addColumn<double>("bitrate");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("unit");
-
-    QTest::newRow("0") << 0.0 << "0.0"
-                       << "Kpbs";
-    QTest::newRow("1536") << 1536.0 << "1.5"
-                          << "Mpbs";
-    QTest::newRow("1048577") << 1048577.0 << "1.1"
-                             << "Gpbs";
-}
-
-void TestDeviceAddPage::bandwidthText()
-{
-    QFETCH(double, bitrate);
-    QFETCH(QString, value);
-    QFETCH(QString, unit);
-    DeviceAddPage page;
-    Recorder recorder(&page);
-    page.addDeviceTypeItem(group("IPC", 1, bitrate, 1));
-    QCOMPARE(recorder.log.value(1), QStringList({"bandwidth 1 1 0", value, unit}).join(' '));
-}
-
-void TestDeviceAddPage::totalsByUse_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<double>("bitrate");
-    QTest::addColumn<int>("use");
-    QTest::addColumn<QStringList>("sent");
-
-    QTest::newRow("view and record")
-        << 4 << 2048.0 << 3 << QStringList{"total 8192", "bandwidth 4 4 0 8.0 Mpbs"};
-    QTest::newRow("record only") << 4 << 2048.0 << 2 << QStringList{"total 8192", kZeroBandwidth};
-    QTest::newRow("view only") << 4 << 2048.0 << 1
-                               << QStringList{"total 0", "bandwidth 4 4 0 8.0 Mpbs"};
-    QTest::newRow("no use") << 4 << 2048.0 << 0 << QStringList{"total 0", kZeroBandwidth};
-    QTest::newRow("fractions: total unrounded, bandwidth rounded up")
-        << 3 << 341.5 << 3 << QStringList{"total 1024.5", "bandwidth 3 3 0 1.1 Mpbs"};
-}
-
-void TestDeviceAddPage::totalsByUse()
-{
-    QFETCH(int, count);
-    QFETCH(double, bitrate);
-    QFETCH(int, use);
-    QFETCH(QStringList, sent);
-    DeviceAddPage page;
-    Recorder recorder(&page);
-    page.addDeviceTypeItem(group("IPC", count, bitrate, use));
-    QCOMPARE(recorder.log, sent);
-
-    // A batch add holds its totals back.
-    recorder.log.clear();
-    page.addDeviceTypeItem(group("IPC", count, bitrate, use), false);
-    QVERIFY(recorder.log.isEmpty());
-    QCOMPARE(page.getDeviceData().size(), 2);
-}
-
-void TestDeviceAddPage::countsByDeviceKind()
+// The figures and their steps are the core's (tests/core/tst_plantotals.cpp); the page sends the
+// totals of its whole list after each change, the recording total first, but not after a batch
+// add.
+void TestDeviceAddPage::sendsThePlanTotals()
 {
     DeviceAddPage page;
     Recorder recorder(&page);
-    page.addDeviceTypeItem(group("IPC", 4, 2048, 3), false);
-    page.addDeviceTypeItem(group("DVR", 6, 1000, 1), false);
-    page.addDeviceTypeItem(group("NVR", 2, 100, 1), false);
-    page.addDeviceTypeItem(group("IPC", 5, 512, 2), false);
-    page.addDeviceTypeItem(group("dvr", 1, 0, 3));
-    // 8192 + 6000 + 200 = 14392 kbps live; 8192 + 2560 + 0 recorded.
+    const QList<StructDeviceItem> groups = {group("IPC", 4, 2048, 3), group("DVR", 6, 1000, 1),
+                                            group("NVR", 2, 100, 1),  group("IPC", 5, 512, 2),
+                                            group("dvr", 1, 0, 3),    group("IPC", 3, 341.5, 0)};
+    for (int added = 1; added <= groups.size(); ++added) {
+        recorder.log.clear();
+        page.addDeviceTypeItem(groups.at(added - 1));
+        const PlanTotals totals = PlanTotals::of(groups.mid(0, added));
+        QCOMPARE(recorder.log,
+                 QStringList({QStringLiteral("total %1").arg(totals.recordingKbps),
+                              QStringList{"bandwidth", QString::number(totals.liveChannels),
+                                          QString::number(totals.liveIpcChannels),
+                                          QString::number(totals.liveDvrChannels),
+                                          totals.bandwidthValue(), totals.bandwidthUnit()}
+                                  .join(' ')}));
+    }
     QCOMPARE(recorder.log, QStringList({"total 10752", "bandwidth 13 4 6 14.1 Mpbs"}));
+
+    recorder.log.clear();
+    page.addDeviceTypeItem(group("IPC", 1, 1536, 3), false);
+    QVERIFY(recorder.log.isEmpty());
+    QCOMPARE(page.getDeviceData().size(), groups.size() + 1);
 }
 
 void TestDeviceAddPage::clearEmptyListAsksNothing()
@@ -349,43 +301,21 @@ void TestDeviceAddPage::frameStandardConversion_data()
     QTest::addColumn<QString>("cardFrameRate");
     QTest::addColumn<QString>("cardBitrate");
 
-    // The shipped H.264 camera row for 1080P: 4096 at 30, 3840 at 25.
+    // The conversion's rules are the core's (tests/core/tst_standardconversion.cpp); these rows
+    // show the page looks rates up in the shipped tables of the group's kind and encoding, and
+    // shows what it converted. The shipped H.264 camera row for 1080P: 4096 at 30, 3840 at 25.
     QTest::newRow("table 30 to PAL") << 0 << "IPC"
                                      << "1080P"
                                      << "H.264"
                                      << ""
                                      << "30" << 4096.0 << "25" << 3840.0 << "Frame Rate : 25"
                                      << "Fixted Rate : 3840 kbps";
-    QTest::newRow("table 60 to PAL") << 0 << "IPC"
-                                     << "1080P"
-                                     << "H.264"
-                                     << ""
-                                     << "60" << 8192.0 << "50" << 7680.0 << "Frame Rate : 50"
-                                     << "Fixted Rate : 7680 kbps";
-    QTest::newRow("fractional table rate") << 0 << "IPC"
-                                           << "1080P"
-                                           << "H.264"
-                                           << ""
-                                           << "30" << 4096.6 << "25" << 3840.0 << "Frame Rate : 25"
-                                           << "Fixted Rate : 3840 kbps";
     QTest::newRow("typed 30 to PAL") << 0 << "IPC"
                                      << "1080P"
                                      << "H.264"
                                      << ""
                                      << "30" << 5000.7 << "25" << 5000.7 << "Frame Rate : 25"
                                      << "Fixted Rate : 5000 kbps";
-    QTest::newRow("15 stays") << 0 << "IPC"
-                              << "1080P"
-                              << "H.264"
-                              << ""
-                              << "15" << 2816.0 << "15" << 2816.0 << "Frame Rate : 15"
-                              << "Fixted Rate : 2816 kbps";
-    QTest::newRow("30 stays under NTSC") << 1 << "IPC"
-                                         << "1080P"
-                                         << "H.264"
-                                         << ""
-                                         << "30" << 4096.0 << "30" << 4096.0 << "Frame Rate : 30"
-                                         << "Fixted Rate : 4096 kbps";
     QTest::newRow("variable rate untouched") << 0 << "IPC"
                                              << "1080P"
                                              << "H.264"
@@ -398,12 +328,6 @@ void TestDeviceAddPage::frameStandardConversion_data()
                                       << ""
                                       << "25" << 3840.0 << "30" << 4096.0 << "Frame Rate : 30"
                                       << "Fixted Rate : 4096 kbps";
-    QTest::newRow("table 50 to NTSC") << 1 << "IPC"
-                                      << "1080P"
-                                      << "H.264"
-                                      << ""
-                                      << "50" << 7680.0 << "60" << 8192.0 << "Frame Rate : 60"
-                                      << "Fixted Rate : 8192 kbps";
     QTest::newRow("recorder table") << 0 << "DVR"
                                     << "720P"
                                     << "H.264"
@@ -416,13 +340,6 @@ void TestDeviceAddPage::frameStandardConversion_data()
                                           << ""
                                           << "30" << 2048.0 << "25" << 1920.0 << "Frame Rate : 25"
                                           << "Fixted Rate : 1920 kbps";
-    QTest::newRow("other device type keeps its rate")
-        << 0 << "NVR"
-        << "1080P"
-        << "H.264"
-        << ""
-        << "30" << 4096.0 << "25" << 4096.0 << "Frame Rate : 25"
-        << "Fixted Rate : 4096 kbps";
     QTest::newRow("unknown standard") << 2 << "IPC"
                                       << "1080P"
                                       << "H.264"

@@ -2,6 +2,7 @@
 #include "catalogue/configuremanager.h"
 #include "devices/deviceeditor.h"
 #include "devices/scenceselector.h"
+#include "ratefixture.h"
 #include "tests/common/showntooltip.h"
 #include "tests/common/testdatadir.h"
 
@@ -53,24 +54,6 @@ const int kLow = 0;
 const int kMedium = 1;
 const int kHigh = 2;
 
-// Header rates run down to 1/16 so that each of the four fractional positions gives its own
-// figure; bitrates are round so the interpolation can be followed by hand.
-const QByteArray kFixtureHeader = "Resolution,16,8,4,1,0.5,0.25,0.0625\n";
-
-QByteArray frameList(const QString& top, const QString& second)
-{
-    QStringList rates = {top, second, QStringLiteral("12"), QStringLiteral("6")};
-    while (rates.size() < 18)
-        rates << QStringLiteral("1");
-    // The fractional positions carry a misleading text on purpose.
-    rates << QStringLiteral("9") << QStringLiteral("9") << QStringLiteral("9")
-          << QStringLiteral("9") << QStringLiteral("3") << QStringLiteral("x");
-    QByteArray xml;
-    for (const QString& rate : std::as_const(rates))
-        xml += "<Frame>" + rate.toUtf8() + "</Frame>";
-    return xml;
-}
-
 bool writePicture(const TestDataDir& dir, const QString& name)
 {
     const QString path = dir.filePath(QStringLiteral("ScenePicture/") + name);
@@ -82,29 +65,7 @@ bool writePicture(const TestDataDir& dir, const QString& name)
 
 void writeFixture(const TestDataDir& dir)
 {
-    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/H.264.csv"),
-                          kFixtureHeader + "1080P,1600,1000,400,100,50,25,7\n"
-                                           "Odd,1023,1023,1023,1023,1023,1023,1023\n"
-                                           "720P,800,500,200,50,25,12,3\n"));
-    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/V.264 Iriza.csv"),
-                          kFixtureHeader + "1080P,160,100,40,10,5,2,1\n"
-                                           "720P,80,50,20,5,2,1,1\n"));
-    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/Brisk H.264.csv"),
-                          kFixtureHeader + "1080P,16,10,4,1,1,1,1\n"));
-    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrate/av1.csv"),
-                          kFixtureHeader + "4K,3200,2000,800,200,100,50,14\n"));
-    QVERIFY(dir.writeFile(QStringLiteral("DVRBitrate/H.264.csv"),
-                          kFixtureHeader + "960H,640,400,160,40,20,10,3\n"));
-    const QByteArray table =
-        "<ConfigList><ConfigItem><Resolution>1080P</Resolution><Bitrate>1600</Bitrate>"
-        "</ConfigItem></ConfigList>";
-    QVERIFY(dir.writeFile(QStringLiteral("IPCBitrateConfig.xml"), table));
-    QVERIFY(dir.writeFile(QStringLiteral("DVRBitrateConfig.xml"), table));
-    QVERIFY(dir.writeFile(
-        QStringLiteral("Frame.xml"),
-        "<FrameRateList><NTSC>" + frameList(QStringLiteral("38"), QStringLiteral("16")) +
-            "</NTSC><PAL>" + frameList(QStringLiteral("33"), QStringLiteral("8")) +
-            "</PAL></FrameRateList>"));
+    QVERIFY(writeRateFixture(dir));
     QVERIFY(dir.writeFile(QStringLiteral("Scene.csv"),
                           "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
                           "Lobby,H.264,1080P,2000,C:\\pictures\\lobby-1080.png\n"
@@ -358,44 +319,17 @@ void TestDeviceEditor::recommendation_data()
 
     const QString hd = QStringLiteral("1080P");
     const QString h264 = QStringLiteral("H.264");
-    // Fixture, header 16 8 4 1 0.5 0.25 0.0625, 1080P 1600 1000 400 100 50 25 7.
-    // Above the top column the rate doubles at 60 from the first column under NTSC
-    // ((38 - 16) x 1600 / 44 + 1600) and at 50 from the second under PAL ((33 - 16) x 1000 / 34
-    // + 1000).
-    QTest::newRow("NTSC above the table") << false << hd << h264 << kNtsc << 0 << kMedium << "2400";
-    QTest::newRow("PAL above the table") << false << hd << h264 << kPal << 0 << kMedium << "1500";
-    QTest::newRow("NTSC top column") << false << hd << h264 << kNtsc << 1 << kMedium << "1600";
+    // The rates are the core's over the catalogue's tables
+    // (tests/catalogue/tst_recommendedrate.cpp); these rows show that the editor passes each of its
+    // fields and shows the figure. Fixture, 1080P at 8 is 1000 (PAL's second frame rate), at 1/2
+    // 50; "Odd" is 1023 throughout.
     QTest::newRow("PAL second column") << false << hd << h264 << kPal << 1 << kMedium << "1000";
-    // Rate 6: NTSC (6 - 4) x (1600 - 400) / 12 + 400, PAL (6 - 4) x (1000 - 400) / 4 + 400.
-    QTest::newRow("NTSC between 8 and 4") << false << hd << h264 << kNtsc << 3 << kMedium << "600";
-    QTest::newRow("PAL between 8 and 4") << false << hd << h264 << kPal << 3 << kMedium << "700";
-    // Positions 18 to 21 are 1/2, 1/4, 1/8 and 1/16 whatever the list says ("9" here).
     QTest::newRow("position 18") << false << hd << h264 << kNtsc << 18 << kMedium << "50";
-    QTest::newRow("position 19") << false << hd << h264 << kPal << 19 << kMedium << "25";
-    QTest::newRow("position 20") << false << hd << h264 << kNtsc << 20 << kMedium << "13";
-    QTest::newRow("position 21") << false << hd << h264 << kNtsc << 21 << kMedium << "7";
-    // Beyond them the text counts when it is a number: (3 - 1) x (400 - 100) / 3 + 100.
-    QTest::newRow("position 22 by its text")
-        << false << hd << h264 << kNtsc << 22 << kMedium << "300";
-    QTest::newRow("text that is no rate") << false << hd << h264 << kNtsc << 23 << kHigh << "0";
     QTest::newRow("Low truncates") << false << "Odd" << h264 << kNtsc << 1 << kLow << "511";
-    QTest::newRow("High doubles") << false << hd << h264 << kNtsc << 1 << kHigh << "3200";
     QTest::newRow("other encoding")
         << false << hd << "V.264 Iriza" << kNtsc << 1 << kMedium << "160";
-    QTest::newRow("other resolution") << false << "720P" << h264 << kPal << 2 << kLow << "325";
-
-    QTest::newRow("shipped NTSC 30") << true << "12MP" << h264 << kNtsc << 1 << kMedium << "16384";
-    QTest::newRow("shipped PAL 25") << true << "12MP" << h264 << kPal << 1 << kMedium << "15360";
-    QTest::newRow("shipped NTSC 60") << true << hd << h264 << kNtsc << 0 << kMedium << "8192";
-    QTest::newRow("shipped PAL 50") << true << hd << h264 << kPal << 0 << kMedium << "7680";
-    QTest::newRow("shipped 1/2") << true << "720P"
-                                 << "H.265" << kNtsc << 18 << kMedium << "128";
-    // NTSC 22: (22 - 20) x (3072 - 2496) / 10 + 2496.
-    QTest::newRow("shipped NTSC 22") << true << "4MP"
-                                     << "V.264 Iriza" << kNtsc << 4 << kMedium << "2611";
     // PAL 22: (22 - 20) x (15360 - 13312) / 5 + 13312 = 14131, doubled.
     QTest::newRow("shipped PAL 22 High") << true << "12MP" << h264 << kPal << 3 << kHigh << "28262";
-    QTest::newRow("shipped 1/16 Low") << true << "CIF" << h264 << kNtsc << 21 << kLow << "32";
 }
 
 void TestDeviceEditor::recommendation()
@@ -453,13 +387,11 @@ void TestDeviceEditor::complexityScalesTheField_data()
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QStringList>("shown");
 
+    // The scaling is the core's (tests/core/tst_raterecommendation.cpp); the field scales what it
+    // shows, the table's figure or a typed one.
     QTest::newRow("table figure to Low") << QString() << QList<int>{kLow} << QStringList{"511"};
-    QTest::newRow("typed, Low and back")
-        << "1001" << QList<int>{kLow, kMedium} << QStringList{"500", "1000"};
     QTest::newRow("typed, High then Low")
         << "1001" << QList<int>{kHigh, kLow} << QStringList{"2002", "500"};
-    QTest::newRow("typed, Low then High")
-        << "7" << QList<int>{kLow, kHigh} << QStringList{"3", "12"};
 }
 
 void TestDeviceEditor::complexityScalesTheField()
