@@ -1,4 +1,5 @@
 #include "calc/datacalculatorpage.h"
+#include "core/calculatorresults.h"
 #include "core/result.h"
 
 #include "testdatadir.h"
@@ -29,12 +30,8 @@ private slots:
     void cleanup();
 
     void startsOnBandwidthWithoutCalculating();
-    void timeMode_data();
-    void timeMode();
-    void diskMode_data();
-    void diskMode();
-    void zeroBitrate_data();
-    void zeroBitrate();
+    void showsWhatTheCoreComputes_data();
+    void showsWhatTheCoreComputes();
     void fieldsRefuseWhatTheyCannotHold_data();
     void fieldsRefuseWhatTheyCannotHold();
     void modeButtons();
@@ -53,8 +50,6 @@ private:
     void click(const char* name) const;
     // Replaces the text the way a user does: select all, erase, type key by key.
     void typeInto(QWidget* field, const QString& text) const;
-    void setTimeInputs(const QString& disk, bool inGB, int hours) const;
-    void setDiskInputs(const QString& period, const char* periodButton, int hours) const;
     Result result() const;
 
     std::unique_ptr<TestDataDir> m_data;
@@ -93,21 +88,6 @@ void TestDataCalculatorPage::typeInto(QWidget* field, const QString& text) const
     QTest::keyClicks(field, text);
 }
 
-void TestDataCalculatorPage::setTimeInputs(const QString& disk, bool inGB, int hours) const
-{
-    typeInto(child<QLineEdit>("m_lineEditGT"), disk);
-    click(inGB ? "m_radioBtnGB" : "m_radioBtnTB");
-    typeInto(child<QSpinBox>("m_spinBoxTime"), QString::number(hours));
-}
-
-void TestDataCalculatorPage::setDiskInputs(const QString& period, const char* periodButton,
-                                           int hours) const
-{
-    typeInto(child<QLineEdit>("m_lineEditSaveTime"), period);
-    click(periodButton);
-    typeInto(child<QSpinBox>("m_spinBoxDailyTime"), QString::number(hours));
-}
-
 Result TestDataCalculatorPage::result() const
 {
     Result r;
@@ -132,138 +112,97 @@ void TestDataCalculatorPage::startsOnBandwidthWithoutCalculating()
 }
 
 // The figures of both modes are the core's (tests/core/tst_calculatorresults.cpp); these show that
-// the page passes its inputs, units included, and shows and keeps what the core works out.
-void TestDataCalculatorPage::timeMode_data()
+// the page passes its inputs, units included, and shows and keeps what the core works out, also
+// once the bitrate falls to what counts as none.
+void TestDataCalculatorPage::showsWhatTheCoreComputes_data()
 {
     QTest::addColumn<double>("kbps");
-    QTest::addColumn<QString>("disk");
-    QTest::addColumn<bool>("inGB");
+    QTest::addColumn<bool>("timeMode");
+    QTest::addColumn<QString>("typed"); // the disk size or the save period
+    QTest::addColumn<QString>("unitButton");
     QTest::addColumn<int>("hours");
-    QTest::addColumn<QStringList>("shown"); // day, week, month
 
-    const QStringList zero{"0", "0", "0"};
-    QTest::newRow("4 TB at 4096 kbps")
-        << 4096.0 << "4" << false << 24 << QStringList{"88", "12", "2"};
-    QTest::newRow("4000 GB") << 4096.0 << "4000" << true << 24 << QStringList{"88", "12", "2"};
-    QTest::newRow("no hours") << 4096.0 << "4" << false << 0 << zero;
-    QTest::newRow("empty disk size") << 4096.0 << "" << false << 24 << zero;
+    QTest::newRow("time, TB") << 4096.0 << true << "4"
+                              << "m_radioBtnTB" << 24;
+    QTest::newRow("time, GB") << 4096.0 << true << "4000"
+                              << "m_radioBtnGB" << 12;
+    QTest::newRow("time, no hours") << 4096.0 << true << "4"
+                                    << "m_radioBtnTB" << 0;
+    QTest::newRow("time, empty disk size") << 4096.0 << true << ""
+                                           << "m_radioBtnTB" << 24;
+    QTest::newRow("time, no bitrate") << 0.0000005 << true << "4"
+                                      << "m_radioBtnTB" << 24;
+    QTest::newRow("disk, days") << 4096.0 << false << "1"
+                                << "m_radioBtnDay" << 24;
+    QTest::newRow("disk, weeks") << 4096.0 << false << "2"
+                                 << "m_radioBtnWeek" << 12;
+    QTest::newRow("disk, months") << 4096.0 << false << "1"
+                                  << "m_radioMonth" << 24;
+    QTest::newRow("disk, empty save period") << 4096.0 << false << ""
+                                             << "m_radioBtnDay" << 24;
+    QTest::newRow("disk, no bitrate") << -0.0000005 << false << "1"
+                                      << "m_radioBtnDay" << 24;
 }
 
-void TestDataCalculatorPage::timeMode()
+void TestDataCalculatorPage::showsWhatTheCoreComputes()
 {
     QFETCH(double, kbps);
-    QFETCH(QString, disk);
-    QFETCH(bool, inGB);
+    QFETCH(bool, timeMode);
+    QFETCH(QString, typed);
+    QFETCH(QString, unitButton);
     QFETCH(int, hours);
-    QFETCH(QStringList, shown);
 
-    click("calTimeBtn");
+    click(timeMode ? "calTimeBtn" : "calDiskBtn");
+    m_page->OnDeviceChanged(4096);
+    typeInto(child<QLineEdit>(timeMode ? "m_lineEditGT" : "m_lineEditSaveTime"), typed);
+    click(qPrintable(unitButton));
+    typeInto(child<QSpinBox>(timeMode ? "m_spinBoxTime" : "m_spinBoxDailyTime"),
+             QString::number(hours));
     m_page->OnDeviceChanged(kbps);
-    setTimeInputs(disk, inGB, hours);
 
-    QCOMPARE(m_timeSpy->last(), (QVariantList{shown[0], shown[1], shown[2]}));
-    QCOMPARE(child<QLineEdit>("m_lineEditGT")->toolTip(), disk);
+    using Calc = CalculatorResults;
+    const Calc::TimeInputs time{typed, unitButton == "m_radioBtnTB", hours};
+    const QHash<QString, Calc::PeriodUnit> periodUnits = {
+        {"m_radioBtnDay", Calc::PeriodUnit::Day},
+        {"m_radioBtnWeek", Calc::PeriodUnit::Week},
+        {"m_radioMonth", Calc::PeriodUnit::Month}};
+    const Calc::DiskInputs disk{typed.toInt(), periodUnits.value(unitButton), hours};
+    Result expected;
+    QVariantList shown;
+    if (Calc::isZeroBitrate(kbps)) {
+        // What the inputs gave at the bitrate before stays where the zeros do not reach.
+        if (timeMode)
+            Calc::timeMode(4096, time, expected);
+        else
+            Calc::diskMode(4096, disk, expected);
+        Calc::zeroResults(time, disk, expected);
+        shown = timeMode ? QVariantList{"0", "0", "0"} : QVariantList{"0", Calc::sizeUnit(false)};
+    } else if (timeMode) {
+        const Calc::RecordingTime figures = Calc::timeMode(kbps, time, expected);
+        shown = {figures.day, figures.week, figures.month};
+    } else {
+        const Calc::DiskSpace space = Calc::diskMode(kbps, disk, expected);
+        shown = {space.size, Calc::sizeUnit(space.inTB)};
+    }
+    QCOMPARE((timeMode ? m_timeSpy : m_diskSpy)->last(), shown);
+    if (timeMode)
+        QCOMPARE(child<QLineEdit>("m_lineEditGT")->toolTip(), typed);
 
     // The report holds what the display shows, also after a later refresh.
     for (int refresh = 0; refresh < 2; ++refresh) {
         const Result r = result();
-        QCOMPARE(r.strDiskSpace, disk + (inGB ? "GB" : "TB"));
-        QCOMPARE(r.iDiskRecordHours, hours);
-        QCOMPARE(r.strTimeByDay, shown[0] + " Day(s)");
-        QCOMPARE(r.strTimeByWeek, shown[1] + " Week(s)");
-        QCOMPARE(r.strTimeByMonth, shown[2] + " Month(s)");
+        if (timeMode) {
+            QCOMPARE(r.strDiskSpace, expected.strDiskSpace);
+            QCOMPARE(r.iDiskRecordHours, expected.iDiskRecordHours);
+            QCOMPARE(r.strTimeByDay, expected.strTimeByDay);
+            QCOMPARE(r.strTimeByWeek, expected.strTimeByWeek);
+            QCOMPARE(r.strTimeByMonth, expected.strTimeByMonth);
+        } else {
+            QCOMPARE(r.strSaveTime, expected.strSaveTime);
+            QCOMPARE(r.iSaveRecordHours, expected.iSaveRecordHours);
+            QCOMPARE(r.strRequiredDiskSpace, expected.strRequiredDiskSpace);
+        }
         m_page->setResults();
-    }
-}
-
-void TestDataCalculatorPage::diskMode_data()
-{
-    QTest::addColumn<double>("kbps");
-    QTest::addColumn<QString>("period");
-    QTest::addColumn<QString>("periodButton");
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("saveTime");
-
-    QTest::newRow("a day") << 4096.0 << "1"
-                           << "m_radioBtnDay" << 24 << "46"
-                           << "GB"
-                           << "1Day(s)";
-    QTest::newRow("a week") << 4096.0 << "1"
-                            << "m_radioBtnWeek" << 24 << "319"
-                            << "GB"
-                            << "1Week(s)";
-    QTest::newRow("a month, 1364 GB") << 4096.0 << "1"
-                                      << "m_radioMonth" << 24 << "2"
-                                      << "TB"
-                                      << "1Months(s)";
-    QTest::newRow("empty save period") << 4096.0 << ""
-                                       << "m_radioBtnDay" << 24 << "0"
-                                       << "GB"
-                                       << "0Day(s)";
-}
-
-void TestDataCalculatorPage::diskMode()
-{
-    QFETCH(double, kbps);
-    QFETCH(QString, period);
-    QFETCH(QString, periodButton);
-    QFETCH(int, hours);
-    QFETCH(QString, size);
-    QFETCH(QString, unit);
-    QFETCH(QString, saveTime);
-
-    click("calDiskBtn");
-    m_page->OnDeviceChanged(kbps);
-    setDiskInputs(period, qPrintable(periodButton), hours);
-
-    QCOMPARE(m_diskSpy->last(), (QVariantList{size, unit}));
-    QCOMPARE(m_timeSpy->count(), 0);
-    for (int refresh = 0; refresh < 2; ++refresh) {
-        const Result r = result();
-        QCOMPARE(r.strSaveTime, saveTime);
-        QCOMPARE(r.iSaveRecordHours, hours);
-        QCOMPARE(r.strRequiredDiskSpace, size + " " + unit);
-        m_page->setResults();
-    }
-}
-
-void TestDataCalculatorPage::zeroBitrate_data()
-{
-    QTest::addColumn<double>("kbps");
-    QTest::addColumn<bool>("zero");
-    QTest::newRow("0") << 0.0 << true;
-    QTest::newRow("0.0000005") << 0.0000005 << true;
-    QTest::newRow("-0.0000005") << -0.0000005 << true;
-    QTest::newRow("0.000001") << 0.000001 << false;
-}
-
-void TestDataCalculatorPage::zeroBitrate()
-{
-    QFETCH(double, kbps);
-    QFETCH(bool, zero);
-
-    click("calTimeBtn");
-    m_page->OnDeviceChanged(4096);
-    m_page->OnDeviceChanged(kbps);
-    QCOMPARE(m_timeSpy->last().at(0).toString() == "0", zero);
-
-    click("calDiskBtn");
-    m_page->OnDeviceChanged(4096);
-    m_page->OnDeviceChanged(kbps);
-    // The smallest bitrate still needs a whole GB.
-    QCOMPARE(m_diskSpy->last(), (QVariantList{zero ? "0" : "1", "GB"}));
-
-    if (zero) {
-        const Result r = result();
-        QCOMPARE(r.strTimeByDay, QStringLiteral("0 Day(s)"));
-        QCOMPARE(r.strTimeByWeek, QStringLiteral("0 Week(s)"));
-        QCOMPARE(r.strTimeByMonth, QStringLiteral("0 Month(s)"));
-        QCOMPARE(r.iDiskRecordHours, 24);
-        QCOMPARE(r.strSaveTime, QStringLiteral("1Day(s)"));
-        QCOMPARE(r.iSaveRecordHours, 24);
-        QCOMPARE(r.strRequiredDiskSpace, QStringLiteral("0 GB"));
     }
 }
 
