@@ -2,6 +2,7 @@
 #include "app/toolsapplication.h"
 #include "catalogue/configuremanager.h"
 #include "iskinplugin.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QDir>
@@ -164,9 +165,7 @@ private slots:
         CatalogueReadLog::note(QStringLiteral("/data/IPCBitrate/<b>x</b> & Co.csv"),
                                CatalogueReadLog::Problem::NotReadable);
         QString shown;
-        QTimer::singleShot(0, this, [&shown] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        whenModal([&shown](QWidget* dialog) {
             const auto* view = dialog->findChild<QPlainTextEdit*>();
             QVERIFY(view);
             shown = view->toPlainText();

@@ -1,5 +1,6 @@
 #include "aptui/basedialog.h"
 #include "aptui/basetitle.h"
+#include "nextmodal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,13 +41,14 @@ template <typename T> T* child(QWidget* parent, const char* name)
 // is still open afterwards is ended with -1, so a broken path fails instead of hanging.
 int runModal(QDialog& dialog, const std::function<void(QDialog*)>& drive)
 {
-    QTimer::singleShot(0, &dialog, [&dialog, drive] {
-        if (QApplication::activeModalWidget() == &dialog)
-            drive(&dialog);
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
+    int result = 0;
+    whileModal(
+        [&dialog, drive](QDialog* shown) {
+            if (shown == &dialog)
+                drive(&dialog);
+        },
+        [&] { result = dialog.exec(); });
+    return result;
 }
 
 } // namespace

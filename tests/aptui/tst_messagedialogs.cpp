@@ -1,6 +1,7 @@
 #include "aptui/hintbox.h"
 #include "aptui/tipdialog.h"
 #include "aptui/warningdialog.h"
+#include "nextmodal.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,20 +32,6 @@ void clickChild(QWidget* parent, const char* name)
     auto* button = child<QAbstractButton>(parent, name);
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Arms drive() to act on the modal dialog that the call below opens, then makes the call. A
-// dialog left open is ended, so a broken close path fails instead of hanging the test.
-void whileModal(const std::function<void(QDialog*)>& drive, const std::function<void()>& open)
-{
-    QTimer::singleShot(0, qApp, [drive] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        drive(dialog);
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    open();
 }
 
 // Resource data in the format rcc writes (version 1): a chain of folders down to one file.
@@ -187,8 +174,8 @@ void TestMessageDialogs::tipDialogAnswers()
         QVERIFY2(child<QToolButton>(&dialog, hidden)->isHidden(), hidden);
 
     int result = -2;
-    whileModal([&](QDialog* d) { clickChild(d, qPrintable(button)); },
-               [&] { result = dialog.exec(); });
+    QVERIFY(whileModal([&](QDialog* d) { clickChild(d, qPrintable(button)); },
+                       [&] { result = dialog.exec(); }));
     QCOMPARE(result, expected);
     QCOMPARE(dialog.windowTitle(), "Exit");
 }
@@ -238,8 +225,8 @@ void TestMessageDialogs::hintBox()
         QVERIFY2(child<QToolButton>(box.get(), hidden)->isHidden(), hidden);
 
     int result = -2;
-    whileModal([&](QDialog* d) { clickChild(d, qPrintable(press)); },
-               [&] { result = box->exec(); });
+    QVERIFY(whileModal([&](QDialog* d) { clickChild(d, qPrintable(press)); },
+                       [&] { result = box->exec(); }));
     QCOMPARE(result, expected);
 }
 
@@ -321,7 +308,7 @@ void TestMessageDialogs::showWarning()
                          "to fit in the narrow box.";
     const QPoint pos(123, 45);
     bool seen = false;
-    whileModal(
+    QVERIFY(whileModal(
         [&](QDialog* d) {
             QVERIFY(qobject_cast<NM_Kestrel::WarningDialog*>(d));
             QCOMPARE(d->size(), size);
@@ -339,7 +326,7 @@ void TestMessageDialogs::showWarning()
                 NM_Kestrel::WarningDialog::showWarningTall(pos, 1, text);
             else
                 NM_Kestrel::WarningDialog::showWarning(pos, 1, text);
-        });
+        }));
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
 }

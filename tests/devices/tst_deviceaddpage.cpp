@@ -2,6 +2,7 @@
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "devices/deviceitemwidget.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QApplication>
@@ -91,25 +92,6 @@ QList<long long> cardIds(const DeviceAddPage& page)
 QString fieldText(const QWidget* card, const char* name)
 {
     return card->findChild<QLabel*>(QLatin1String(name))->text();
-}
-
-// Runs the call with drive() armed for the modal dialog it may open; returns whether one opened.
-// A dialog left open is ended, so a broken answer fails instead of hanging the test.
-bool whileModal(const std::function<void(QDialog*)>& drive, const std::function<void()>& call)
-{
-    bool opened = false;
-    QTimer::singleShot(0, qApp, [&opened, drive] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        opened = true;
-        drive(dialog);
-        if (dialog->isVisible())
-            dialog->done(-1);
-    });
-    call();
-    QCoreApplication::processEvents(); // lets the armed check run when nothing was shown
-    return opened;
 }
 
 bool clearAnswering(DeviceAddPage& page, const char* button)

@@ -1,6 +1,7 @@
 #include "catalogue/configuremanager.h"
 #include "desktopopenrecorder.h"
 #include "mainwindow/aboutdialog.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QApplication>
@@ -303,8 +304,8 @@ void TestAboutDialog::missingDocumentsShowHintUnderCover()
     QStringList events;
     connect(&about, &AboutDialog::signalCover, this, [&events] { events << "cover"; });
     connect(&about, &AboutDialog::signalDiscover, this, [&events] { events << "discover"; });
-    QTimer::singleShot(0, this, [&events] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    whenModal([&events](QWidget* modal) {
+        auto* box = qobject_cast<QDialog*>(modal);
         QVERIFY(box);
         events << box->findChild<QLabel*>(QStringLiteral("m_labelNULL"))->text();
         QCOMPARE(box->objectName(), QStringLiteral("APP_WARNINGDLG"));

@@ -7,6 +7,7 @@
 #include "mainwindow/capacitycalculation.h"
 #include "mainwindow/widgetdevicelistborder.h"
 
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QApplication>
@@ -202,11 +203,7 @@ void TestCapacityCalculation::editorListAndPanelTogether()
         click(editor, "m_btnAddDevice");
     };
     auto clearConfirmed = [&] {
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->accept();
-        });
-        click(panel, "m_btnClear");
+        whileModal([](QDialog* dialog) { dialog->accept(); }, [&] { click(panel, "m_btnClear"); });
     };
 
     QVERIFY(!child<QWidget>(panel, "exportBtn")->isVisible());

@@ -1,6 +1,7 @@
 #include "aptui/basedialog.h"
 #include "aptui/coverwidget.h"
 #include "mainwindow/kestrelmainpage.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -20,16 +21,6 @@ namespace
 template <typename T> T* child(QObject* parent, const char* name)
 {
     return parent->findChild<T*>(QLatin1String(name));
-}
-
-// Runs the action on the next modal dialog once the call that opens it waits in exec().
-void whenModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        action(dialog);
-    });
 }
 
 void pressConfirm(QWidget* dialog)

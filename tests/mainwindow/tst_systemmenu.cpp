@@ -5,6 +5,7 @@
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/upgradetool.h"
 #include "modaldriver.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -30,9 +31,7 @@ QByteArray setupXml(int versionType)
 // The text of the next modal dialog, which is then closed.
 void readAndCloseNextModal(QString* text, bool* coveredMeanwhile, const KestrelMainPage* window)
 {
-    QTimer::singleShot(0, [=] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
+    whenModal([=](QWidget* dialog) {
         *coveredMeanwhile = window->isCovered();
         const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
         for (const QLabel* label : labels) {

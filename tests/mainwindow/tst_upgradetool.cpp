@@ -5,6 +5,7 @@
 #include "mainwindow/downloaddialog.h"
 #include "mainwindow/upgradetool.h"
 #include "modaldriver.h"
+#include "nextmodal.h"
 #include "testdatadir.h"
 
 #include <QApplication>
@@ -244,8 +245,8 @@ void TestUpgradeTool::upgradeButtonAcceptsAndDownloads()
     QCOMPARE(tool->confirmButton()->text(), QStringLiteral("Upgrade"));
     QCOMPARE(tool->windowTitle(), QStringLiteral("Upgrade"));
     QCOMPARE(tool->size(), QSize(420, 198));
-    QTimer::singleShot(0, tool.get(), [&tool] {
-        QCOMPARE(QApplication::activeModalWidget(), tool.get());
+    whenModal([&tool](QWidget* dialog) {
+        QCOMPARE(dialog, tool.get());
         QTest::mouseClick(tool->confirmButton(), Qt::LeftButton);
     });
     QCOMPARE(tool->exec(), 1);
