@@ -1,4 +1,5 @@
 #include "aptui/menu.h"
+#include "workingfolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,11 +33,8 @@ QImage shadowImage()
 // Builds the style while the working folder is dir, where the shadow image is looked up.
 std::unique_ptr<aptui::Menu::CCustomStyle> styleIn(const QString& dir)
 {
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir);
-    auto style = std::make_unique<aptui::Menu::CCustomStyle>(QStyleFactory::create("Fusion"));
-    QDir::setCurrent(previous);
-    return style;
+    const WorkingFolder inDir(dir);
+    return std::make_unique<aptui::Menu::CCustomStyle>(QStyleFactory::create("Fusion"));
 }
 
 QImage drawMenuFrame(const QStyle& style, const QString& menuName)

@@ -3,6 +3,7 @@
 #include "mainwindow/aboutdialog.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
+#include "workingfolder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -82,20 +83,20 @@ private:
     std::unique_ptr<TestDataDir> m_data;
     DesktopOpenRecorder m_recorder;
     QTemporaryDir m_workingFolder;
-    QString m_previousWorkingFolder;
+    std::unique_ptr<WorkingFolder> m_inWorkingFolder;
 };
 
 void TestAboutDialog::initTestCase()
 {
     // The working folder is the second place the documents are looked for; keep it empty.
     QVERIFY(m_workingFolder.isValid());
-    m_previousWorkingFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_workingFolder.path()));
+    m_inWorkingFolder = std::make_unique<WorkingFolder>(m_workingFolder.path());
+    QVERIFY(m_inWorkingFolder->isEntered());
 }
 
 void TestAboutDialog::cleanupTestCase()
 {
-    QDir::setCurrent(m_previousWorkingFolder);
+    m_inWorkingFolder.reset();
 }
 
 void TestAboutDialog::init()

@@ -1,6 +1,7 @@
 #include "mainwindow/updatedialog.h"
 #include "readonlyfolder.h"
 #include "testdatadir.h"
+#include "workingfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +80,7 @@ private:
     }
 
     QTemporaryDir m_home;
-    QString m_previousWorkingFolder;
+    std::unique_ptr<WorkingFolder> m_inHome;
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<UpdateDialog> m_dialog;
 };
@@ -91,13 +92,13 @@ void TestUpdateDialog::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
     QVERIFY(documents().startsWith(m_home.path()));
     // Relative picture paths are taken from the working folder.
-    m_previousWorkingFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_home.path()));
+    m_inHome = std::make_unique<WorkingFolder>(m_home.path());
+    QVERIFY(m_inHome->isEntered());
 }
 
 void TestUpdateDialog::cleanupTestCase()
 {
-    QDir::setCurrent(m_previousWorkingFolder);
+    m_inHome.reset();
 }
 
 void TestUpdateDialog::init()

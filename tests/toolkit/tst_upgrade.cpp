@@ -1,11 +1,11 @@
 #include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
 #include "upgrade.h"
+#include "workingfolder.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -304,9 +304,8 @@ void TestUpgrade::downloadRefusesUnsafeName()
 
     // Whatever the name, nothing may land in the working folder either.
     QTemporaryDir working;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(working.path()));
-    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    const WorkingFolder inWorking(working.path());
+    QVERIFY(inWorking.isEntered());
 
     upgrade::Upgrade upgrade;
     QVERIFY(findUpdate(upgrade, package, "original"));

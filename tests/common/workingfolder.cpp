@@ -1,0 +1,13 @@
+#include "workingfolder.h"
+
+#include <QDir>
+
+WorkingFolder::WorkingFolder(const QString& path)
+    : m_previous(QDir::currentPath()), m_entered(QDir::setCurrent(path))
+{
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    QDir::setCurrent(m_previous);
+}
