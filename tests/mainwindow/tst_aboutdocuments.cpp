@@ -1,6 +1,7 @@
+#include "tooloutput.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -8,15 +9,6 @@ namespace
 {
 
 const QDir kProgram(QStringLiteral(KESTREL_PROGRAM_DIR));
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString readText(const QString& path)
 {
@@ -39,14 +31,14 @@ private slots:
 void TestAboutDocuments::manualIsARealManual()
 {
     const QString manual = kProgram.filePath(QStringLiteral("Kestrel User Manual.pdf"));
-    const QString info = run(QStringLiteral("pdfinfo"), {manual});
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {manual});
     QVERIFY2(!info.isEmpty(), "pdfinfo cannot read the manual");
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     QVERIFY(pages.match(info).captured(1).toInt() >= 3);
     QVERIFY(info.contains(QStringLiteral("A4")));
 
     const QString text =
-        run(QStringLiteral("pdftotext"), {manual, QStringLiteral("-")}).simplified();
+        toolOutput(QStringLiteral("pdftotext"), {manual, QStringLiteral("-")}).simplified();
     for (const char* topic :
          {"Kestrel User Manual", "Describing a channel group", "Scene Complexity",
           "How the recommended bitrate is found", "The three modes of the calculator",

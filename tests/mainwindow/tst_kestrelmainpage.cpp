@@ -3,12 +3,12 @@
 #include "mainwindow/kestrelmainpage.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
+#include "tooloutput.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -179,10 +179,7 @@ private slots:
         exportButton->click();
         QCOMPARE(shownHint, hint);
         if (hint == QLatin1String("Saved.")) {
-            QProcess text;
-            text.start("pdftotext", {file, "-"});
-            QVERIFY(text.waitForFinished(30000));
-            const QString report = QString::fromUtf8(text.readAllStandardOutput());
+            const QString report = toolOutput("pdftotext", {file, "-"});
             for (const char* title : {"Devices", "Space Given", "Time Given", "Bandwidth"})
                 QVERIFY2(report.contains(QLatin1String(title)), title);
             QVERIFY(report.contains("Channel Name(1)"));

@@ -1,8 +1,8 @@
 #include "core/reportcontent.h"
 #include "report/reportpdf.h"
+#include "tooloutput.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,18 +28,13 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(pdf);
         out.close();
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        QVERIFY(info.waitForFinished());
         // 297 x 210 mm.
-        const QString pageSize = QString::fromUtf8(info.readAllStandardOutput());
+        const QString pageSize = toolOutput(QStringLiteral("pdfinfo"), {file});
         QVERIFY2(pageSize.contains(QRegularExpression(
                      QStringLiteral("Page size:\\s+(842|841\\.\\d+) x 595(\\.\\d+)? pts"))),
                  qPrintable(pageSize));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, "-"});
-        QVERIFY(text.waitForFinished());
-        QVERIFY(text.readAllStandardOutput().contains("Gate <b>(1)</b>"));
+        QVERIFY(toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, "-"})
+                    .contains("Gate <b>(1)</b>"));
 
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));

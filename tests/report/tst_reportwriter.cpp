@@ -1,9 +1,9 @@
 #include "core/reportcontent.h"
 #include "readonlyfolder.h"
 #include "report/reportwriter.h"
+#include "tooloutput.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,15 +40,6 @@ Result sampleResult()
     return result;
 }
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Every expected text in the given order, each after the one before.
 void verifyInOrder(const QString& text, const QStringList& inOrder)
 {
@@ -66,7 +57,8 @@ void verifyInOrder(const QString& text, const QStringList& inOrder)
 // The text of the PDF with runs of blanks folded, so table columns compare as words.
 QString pdfText(const QString& file)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+    return toolOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), file, QStringLiteral("-")})
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 } // namespace
@@ -151,7 +143,7 @@ private slots:
     {
         const QString file = m_dir.filePath("page.pdf");
         QVERIFY(ReportWriter::writePdf(ReportContent::sections(m_groups, sampleResult()), file));
-        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {file});
         QVERIFY2(info.contains(QRegularExpression(
                      QStringLiteral("Page size:\\s+(842|841\\.\\d+) x 595(\\.\\d+)? pts"))),
                  qPrintable(info));
