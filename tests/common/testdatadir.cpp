@@ -1,5 +1,7 @@
 #include "testdatadir.h"
 
+#include "testfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,13 +37,7 @@ QString TestDataDir::filePath(const QString& name) const
 
 bool TestDataDir::writeFile(const QString& name, const QByteArray& content) const
 {
-    const QString target = filePath(name);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(content) == content.size();
+    return writeTestFile(filePath(name), content);
 }
 
 bool TestDataDir::copyShippedData() const

@@ -1,6 +1,7 @@
 #include "mainwindow/updatedialog.h"
 #include "readonlyfolder.h"
 #include "testdatadir.h"
+#include "testfile.h"
 #include "workingfolder.h"
 
 #include <QApplication>
@@ -29,13 +30,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QString documents()
@@ -173,7 +167,7 @@ void TestUpdateDialog::exportWritesTemplate()
 
     const QString target = m_home.filePath(QStringLiteral("out/Scenes for site.csv"));
     if (!before.isEmpty())
-        QVERIFY(writeFile(target, before));
+        QVERIFY(writeTestFile(target, before));
     else
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
     QString proposed;
@@ -202,7 +196,7 @@ void TestUpdateDialog::cancelledDialogsChangeNothing()
     QFETCH(QByteArray, button);
 
     // A failed import first, so there is a state to clear.
-    QVERIFY(writeFile(m_home.filePath(QStringLiteral("bad.csv")), kHeader + "a,b,c,d\n"));
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("bad.csv")), kHeader + "a,b,c,d\n"));
     useFileDialog("m_btnImport", m_home.filePath(QStringLiteral("bad.csv")));
     QCOMPARE(state(), QStringLiteral("Import Failure."));
 
@@ -215,7 +209,7 @@ void TestUpdateDialog::cancelledDialogsChangeNothing()
 void TestUpdateDialog::importHeaderOnlyEmptiesCatalogue()
 {
     const QString source = m_home.filePath(QStringLiteral("empty.csv"));
-    QVERIFY(writeFile(source, kHeader));
+    QVERIFY(writeTestFile(source, kHeader));
     useFileDialog("m_btnImport", source);
     QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
     QCOMPARE(readFile(scenes()), kHeader);
@@ -225,16 +219,16 @@ void TestUpdateDialog::importCopiesPictures()
 {
     // One picture by absolute path, one by a Windows path taken literally from the working
     // folder, and one that does not exist: the old picture of that name has to stay.
-    QVERIFY(writeFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
-    QVERIFY(
-        writeFile(m_home.filePath(QStringLiteral("D:\\secne\\hospital2.png")), "new picture 2"));
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("D:\\secne\\hospital2.png")),
+                          "new picture 2"));
     QVERIFY(m_data->writeFile(QStringLiteral("ScenePicture/office.png"), kOldPicture));
     const QByteArray table = kHeader + "Hospital,H.265,720P,1204," +
                              m_home.filePath(QStringLiteral("new/hospital1.png")).toUtf8() +
                              "\n\nHospital,H.264,1080P,2048,D:\\secne\\hospital2.png,extra\n"
                              "Office,H.264,720P,768,/nowhere/office.png\n";
     const QString source = m_home.filePath(QStringLiteral("scenes.csv"));
-    QVERIFY(writeFile(source, table));
+    QVERIFY(writeTestFile(source, table));
 
     useFileDialog("m_btnImport", source);
     QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
@@ -246,16 +240,17 @@ void TestUpdateDialog::importCopiesPictures()
     // Importing the catalogue's own pictures again must not lose them.
     const QByteArray again =
         kHeader + "Office,H.264,720P,768," + picture(QStringLiteral("office.png")).toUtf8() + "\n";
-    QVERIFY(writeFile(source, again));
+    QVERIFY(writeTestFile(source, again));
     useFileDialog("m_btnImport", source);
     QCOMPARE(readFile(picture(QStringLiteral("office.png"))), kOldPicture);
 }
 
 void TestUpdateDialog::importRefusesShortRow()
 {
-    QVERIFY(writeFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("new/hospital1.png")), "new picture 1"));
     const QString source = m_home.filePath(QStringLiteral("short.csv"));
-    QVERIFY(writeFile(source, kHeader + "Hospital,H.264,1080P,2048," +
+    QVERIFY(
+        writeTestFile(source, kHeader + "Hospital,H.264,1080P,2048," +
                                   m_home.filePath(QStringLiteral("new/hospital1.png")).toUtf8() +
                                   "\nHospital,H.265,720P,1204\n"));
     useFileDialog("m_btnImport", source);
@@ -296,13 +291,13 @@ void TestUpdateDialog::importRefusesUnsafePictureName()
     QFETCH(bool, exists);
 
     const QString good = m_home.filePath(QStringLiteral("new/hospital1.png"));
-    QVERIFY(writeFile(good, "new picture 1"));
+    QVERIFY(writeTestFile(good, "new picture 1"));
     const QString bad = m_home.filePath(QStringLiteral("new/")) + name;
     if (exists)
-        QVERIFY(writeFile(bad, "hostile picture"));
+        QVERIFY(writeTestFile(bad, "hostile picture"));
     const QString source = m_home.filePath(QStringLiteral("hostile.csv"));
-    QVERIFY(writeFile(source, kHeader + "Hospital,H.264,1080P,2048," + good.toUtf8() +
-                                  "\nHospital,H.265,720P,1204," + bad.toUtf8() + "\n"));
+    QVERIFY(writeTestFile(source, kHeader + "Hospital,H.264,1080P,2048," + good.toUtf8() +
+                                      "\nHospital,H.265,720P,1204," + bad.toUtf8() + "\n"));
     const QStringList workingFolder = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     useFileDialog("m_btnImport", source);
@@ -315,13 +310,13 @@ void TestUpdateDialog::importRefusesUnsafePictureName()
 void TestUpdateDialog::importRefusesOversizedTemplate()
 {
     const QString good = m_home.filePath(QStringLiteral("new/hospital1.png"));
-    QVERIFY(writeFile(good, "new picture 1"));
+    QVERIFY(writeTestFile(good, "new picture 1"));
     const QByteArray row = "Hospital,H.264,1080P,2048," + good.toUtf8() + "\n";
     QByteArray table = kHeader;
     while (table.size() <= 16 * 1024 * 1024)
         table += row;
     const QString source = m_home.filePath(QStringLiteral("huge.csv"));
-    QVERIFY(writeFile(source, table));
+    QVERIFY(writeTestFile(source, table));
 
     useFileDialog("m_btnImport", source);
     verifyNothingImported();
@@ -331,7 +326,7 @@ void TestUpdateDialog::exportIntoReadOnlyFolderWritesExistingFile()
 {
     const QString folder = m_home.filePath(QStringLiteral("locked"));
     const QString target = QDir(folder).filePath(QStringLiteral("Template.csv"));
-    QVERIFY(writeFile(target, "old"));
+    QVERIFY(writeTestFile(target, "old"));
     {
         const ReadOnlyFolder locked(folder);
         if (!locked.refusesNewFiles())

@@ -1,5 +1,6 @@
 #include "cfile.h"
 #include "guisettings.h"
+#include "testfile.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
@@ -20,8 +21,7 @@ private:
     QString writeFile(const QString& name, const QByteArray& content)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        if (!writeTestFile(path, content))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }

@@ -1,4 +1,5 @@
 #include "cgenericds.h"
+#include "testfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,8 +39,7 @@ private:
     QString writeFile(const QString& name, const QByteArray& content)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0)
+        if (!writeTestFile(path, content))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
