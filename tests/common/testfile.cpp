@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 bool writeTestFile(const QString& path, const QByteArray& content)
 {
@@ -11,4 +12,12 @@ bool writeTestFile(const QString& path, const QByteArray& content)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(content) == content.size();
+}
+
+QString writeTestFileIn(const QTemporaryDir& folder, const QString& name, const QByteArray& content)
+{
+    const QString path = folder.filePath(name);
+    if (!writeTestFile(path, content))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

@@ -20,10 +20,7 @@ private:
 
     QString writeFile(const QString& name, const QByteArray& content)
     {
-        const QString path = m_dir.filePath(name);
-        if (!writeTestFile(path, content))
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return writeTestFileIn(m_dir, name, content);
     }
 
 private slots:
