@@ -124,6 +124,12 @@ void DeviceItemWidget::resizeEvent(QResizeEvent* event)
     layoutForWidth(event->size().width());
 }
 
+void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    emit signalEditClicked(m_id);
+}
+
 void DeviceItemWidget::layoutForWidth(int width)
 {
     QLabel* bitRate = m_ui->m_labelDeviceBitRate;

@@ -3,11 +3,16 @@
 
 #include "core/result.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QHBoxLayout;
+class QMenu;
 class AboutDialog;
+class PlanSession;
 class CapacityCalculation;
 class UpgradeTool;
 class DeviceEditor;
@@ -44,6 +49,13 @@ public:
     bool isCovered() const { return m_covered; }
     AboutDialog* aboutPanel() const { return m_aboutPanel.get(); }
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
+    PlanSession* planSession() const { return m_planSession; }
+
+    // The plan entries (open, save, save as, recent plans, undo, redo) for a menu; the window
+    // holds the same actions, so their shortcuts work without it.
+    void addPlanActions(QMenu* menu);
+    // Asks about unsaved changes first; false when the plan was not opened.
+    bool openPlan(const QString& path);
 
 signals:
     void signalExportPdf(Result result);
@@ -60,6 +72,11 @@ public slots:
     void OnMenuUpdateClicked();
     void onCheckUpdate();
     void onUpdateCheckOver(bool isNeedUpdate);
+    void onOpenPlan();
+    bool onSavePlan();
+    bool onSavePlanAs();
+    // "Clear" with unsaved changes asks about them before the list asks to clear.
+    void onClearRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +88,17 @@ private:
     void createAboutMenu();
     void createUpgradeTool();
     void centre(QWidget* dialog) const;
+    void createPlanActions();
+    QAction* createPlanAction(const QString& text, const QList<QKeySequence>& shortcuts,
+                              const char* objectName);
+    void fillRecentMenu();
+    void updateCaption();
+    // True when the plan may be replaced or left: nothing unsaved, saved, or discarded.
+    bool maySaveOrDiscard();
+    void showPlanError(const QString& message);
+    // Each tells the user when it fails; they keep the recent plans.
+    bool openPlanFile(const QString& path);
+    bool savePlanFile(const QString& path);
 
     Ui::KestrelMainPage* m_ui = nullptr;
     QHBoxLayout* m_contentLayout = nullptr;
@@ -84,6 +112,9 @@ private:
     std::unique_ptr<UpgradeTool> m_upgradeTool; // only for version type 0
     bool m_updateCheckScheduled = false;
     bool m_manualCheckPending = false;
+    PlanSession* m_planSession = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QList<QAction*> m_planActions; // in menu order; a null entry stands for a separator
 };
 
 #endif
