@@ -11,6 +11,7 @@
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
+#include "mainwindow/languagemenu.h"
 #include "mainwindow/tipdialog.h"
 #include "mainwindow/upgradetool.h"
 #include "mainwindow/warningdialog.h"
@@ -20,6 +21,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -35,6 +37,7 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_capacityCalculation = new CapacityCalculation(this);
     m_capacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     createAboutMenu();
+    createPlanMenu();
 
     m_ui->topLayout->addWidget(m_windowTitle);
     m_contentLayout->addWidget(m_deviceEditor);
@@ -66,6 +69,18 @@ void KestrelMainPage::createAboutMenu()
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
+}
+
+void KestrelMainPage::createPlanMenu()
+{
+    m_planMenu = new aptui::Menu(this);
+    m_planMenu->setObjectName(QStringLiteral("planMenu"));
+    m_languageMenu = new LanguageMenu(m_planMenu);
+    m_planMenu->addMenu(m_languageMenu);
+    connect(m_windowTitle, &aptui::WindowTitle::signalPlanMenu, this,
+            &KestrelMainPage::OnBtnPlanMenu);
+    connect(m_languageMenu, &LanguageMenu::signalCover, this, &KestrelMainPage::enableCover);
+    connect(m_languageMenu, &LanguageMenu::signalDiscover, this, &KestrelMainPage::disableCover);
 }
 
 void KestrelMainPage::createUpgradeTool()
@@ -227,6 +242,12 @@ void KestrelMainPage::centre(QWidget* dialog) const
 void KestrelMainPage::OnBtnSystemMenu()
 {
     m_aboutMenu->popup(QCursor::pos() - QPoint(189, 0));
+}
+
+void KestrelMainPage::OnBtnPlanMenu()
+{
+    const QPushButton* button = m_windowTitle->planMenuButton();
+    m_planMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void KestrelMainPage::OnMenuHelpClicked()

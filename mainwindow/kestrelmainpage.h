@@ -11,6 +11,7 @@ class AboutDialog;
 class CapacityCalculation;
 class UpgradeTool;
 class DeviceEditor;
+class LanguageMenu;
 namespace Ui
 {
 class KestrelMainPage;
@@ -44,6 +45,8 @@ public:
     bool isCovered() const { return m_covered; }
     AboutDialog* aboutPanel() const { return m_aboutPanel.get(); }
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
+    // The caption bar's plan menu; features add their entries to it.
+    aptui::Menu* planMenu() const { return m_planMenu; }
 
 signals:
     void signalExportPdf(Result result);
@@ -56,6 +59,7 @@ public slots:
     void onGetCalResults();
     void resizeAddBoarder();
     void OnBtnSystemMenu();
+    void OnBtnPlanMenu();
     void OnMenuHelpClicked();
     void OnMenuUpdateClicked();
     void onCheckUpdate();
@@ -69,6 +73,7 @@ protected:
 
 private:
     void createAboutMenu();
+    void createPlanMenu();
     void createUpgradeTool();
     void centre(QWidget* dialog) const;
 
@@ -81,6 +86,8 @@ private:
     bool m_covered = false;
     std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
     aptui::Menu* m_aboutMenu = nullptr;
+    aptui::Menu* m_planMenu = nullptr;
+    LanguageMenu* m_languageMenu = nullptr;
     std::unique_ptr<UpgradeTool> m_upgradeTool; // only for version type 0
     bool m_updateCheckScheduled = false;
     bool m_manualCheckPending = false;
