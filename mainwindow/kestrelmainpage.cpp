@@ -13,6 +13,7 @@
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/hintbox.h"
+#include "mainwindow/languagemenu.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
 #include "mainwindow/savechangesdialog.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -45,6 +47,7 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_capacityCalculation = new CapacityCalculation(this);
     m_capacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     createAboutMenu();
+    createPlanMenu();
 
     m_ui->topLayout->addWidget(m_windowTitle);
     m_contentLayout->addWidget(m_deviceEditor);
@@ -83,6 +86,18 @@ void KestrelMainPage::createAboutMenu()
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
+}
+
+void KestrelMainPage::createPlanMenu()
+{
+    m_planMenu = new aptui::Menu(this);
+    m_planMenu->setObjectName(QStringLiteral("planMenu"));
+    m_languageMenu = new LanguageMenu(m_planMenu);
+    m_planMenu->addMenu(m_languageMenu);
+    connect(m_windowTitle, &aptui::WindowTitle::signalPlanMenu, this,
+            &KestrelMainPage::OnBtnPlanMenu);
+    connect(m_languageMenu, &LanguageMenu::signalCover, this, &KestrelMainPage::enableCover);
+    connect(m_languageMenu, &LanguageMenu::signalDiscover, this, &KestrelMainPage::disableCover);
 }
 
 void KestrelMainPage::createUpgradeTool()
@@ -184,6 +199,7 @@ void KestrelMainPage::createPlanActions()
 
     m_planActions = {open, save, saveAs, m_recentMenu->menuAction(), nullptr, undo, redo};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
+    addPlanActions(m_planMenu);
 }
 
 QAction* KestrelMainPage::createPlanAction(const QString& text,
@@ -199,12 +215,16 @@ QAction* KestrelMainPage::createPlanAction(const QString& text,
 
 void KestrelMainPage::addPlanActions(QMenu* menu)
 {
+    // Above the entries the menu has already, apart from them by a line.
+    QAction* before = menu->actions().value(0);
     for (QAction* action : std::as_const(m_planActions)) {
         if (action)
-            menu->addAction(action);
+            menu->insertAction(before, action);
         else
-            menu->addSeparator();
+            menu->insertSeparator(before);
     }
+    if (before)
+        menu->insertSeparator(before);
 }
 
 void KestrelMainPage::fillRecentMenu()
@@ -433,6 +453,12 @@ void KestrelMainPage::centre(QWidget* dialog) const
 void KestrelMainPage::OnBtnSystemMenu()
 {
     m_aboutMenu->popup(QCursor::pos() - QPoint(189, 0));
+}
+
+void KestrelMainPage::OnBtnPlanMenu()
+{
+    const QPushButton* button = m_windowTitle->planMenuButton();
+    m_planMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void KestrelMainPage::OnMenuHelpClicked()

@@ -16,6 +16,7 @@ class PlanSession;
 class CapacityCalculation;
 class UpgradeTool;
 class DeviceEditor;
+class LanguageMenu;
 namespace Ui
 {
 class KestrelMainPage;
@@ -51,11 +52,14 @@ public:
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
     PlanSession* planSession() const { return m_planSession; }
 
-    // The plan entries (open, save, save as, recent plans, undo, redo) for a menu; the window
-    // holds the same actions, so their shortcuts work without it.
+    // Puts the plan entries (open, save, save as, recent plans, undo, redo) at the top of a
+    // menu; the plan menu has them. The window holds the same actions, so their shortcuts work
+    // without any menu.
     void addPlanActions(QMenu* menu);
     // Asks about unsaved changes first; false when the plan was not opened.
     bool openPlan(const QString& path);
+    // The caption bar's plan menu; features add their entries to it.
+    aptui::Menu* planMenu() const { return m_planMenu; }
 
 signals:
     void signalExportPdf(Result result);
@@ -68,6 +72,7 @@ public slots:
     void onGetCalResults();
     void resizeAddBoarder();
     void OnBtnSystemMenu();
+    void OnBtnPlanMenu();
     void OnMenuHelpClicked();
     void OnMenuUpdateClicked();
     void onCheckUpdate();
@@ -86,6 +91,7 @@ protected:
 
 private:
     void createAboutMenu();
+    void createPlanMenu();
     void createUpgradeTool();
     void centre(QWidget* dialog) const;
     void createPlanActions();
@@ -109,6 +115,8 @@ private:
     bool m_covered = false;
     std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
     aptui::Menu* m_aboutMenu = nullptr;
+    aptui::Menu* m_planMenu = nullptr;
+    LanguageMenu* m_languageMenu = nullptr;
     std::unique_ptr<UpgradeTool> m_upgradeTool; // only for version type 0
     bool m_updateCheckScheduled = false;
     bool m_manualCheckPending = false;

@@ -679,6 +679,21 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Cannot save the language to %1.</source>
+        <translation>Cannot save the language to %1.</translation>
+    </message>
+    <message>
+        <source>Restart Kestrel to see it in the language you chose.</source>
+        <translation>Restart Kestrel to see it in the language you chose.</translation>
+    </message>
+</context>
+<context>
     <name>NM_Kestrel::DownloadDialog</name>
     <message>
         <source>Upgrade</source>
@@ -1035,6 +1050,13 @@
     <message>
         <source>OFF</source>
         <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
     </message>
 </context>
 </TS>

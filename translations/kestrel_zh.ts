@@ -679,6 +679,21 @@
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Cannot save the language to %1.</source>
+        <translation>无法将语言保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Restart Kestrel to see it in the language you chose.</source>
+        <translation>请重新启动 Kestrel 以使用所选语言。</translation>
+    </message>
+</context>
+<context>
     <name>NM_Kestrel::DownloadDialog</name>
     <message>
         <source>Upgrade</source>
@@ -1035,6 +1050,13 @@
     <message>
         <source>OFF</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
     </message>
 </context>
 </TS>

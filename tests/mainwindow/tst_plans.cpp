@@ -4,6 +4,7 @@
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "aptui/menu.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "modaldriver.h"
@@ -177,6 +178,15 @@ private slots:
         pressAdd(); // numbering goes on after the opened groups
         QCOMPARE(list()->deviceItems().last().iChannelGroupNumber, 3);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("saved* - Kestrel"));
+    }
+
+    void planMenuCarriesThePlanEntries()
+    {
+        const QList<QAction*> entries = m_window->planMenu()->actions();
+        for (const char* name : {"actionOpenPlan", "actionSavePlan", "actionSavePlanAs",
+                                 "actionUndo", "actionRedo"})
+            QVERIFY2(entries.contains(child<QAction>(m_window.get(), name)), name);
+        QVERIFY(entries.contains(child<QMenu>(m_window.get(), "recentPlansMenu")->menuAction()));
     }
 
     void openedPlanFillsEveryPage()
