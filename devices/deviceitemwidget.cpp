@@ -5,6 +5,7 @@
 #include "ui_deviceitemwidget.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -126,7 +127,8 @@ void DeviceItemWidget::resizeEvent(QResizeEvent* event)
 
 void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QWidget::mouseDoubleClickEvent(event);
+    // Taken here, so the list under the card does not report the same double click again.
+    event->accept();
     emit signalEditClicked(m_id);
 }
 
