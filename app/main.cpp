@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "app/toolsapplication.h"
 #include "mainwindow/kestrelmainpage.h"
@@ -6,8 +7,20 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace
+{
+// The plan named on the command line, if any; Qt has taken its own options out by now.
+QString planArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    return arguments.isEmpty() ? QString() : arguments.constFirst();
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (apt::CommandLine::wanted(argc, argv))
+        return apt::CommandLine::run(argc, argv);
     const QString id = QObject::tr("Kestrel");
     apt::ToolsApplication app(id, argc, argv);
     QCoreApplication::setApplicationName(id);
@@ -29,6 +42,9 @@ int main(int argc, char* argv[])
     mainPage->show();
     // The main window has read the catalogue by now; its problems show over the window.
     QTimer::singleShot(0, mainPage, &apt::warnOfUnreadableCatalogue);
+    const QString plan = planArgument();
+    if (!plan.isEmpty())
+        QTimer::singleShot(0, mainPage, [mainPage, plan] { mainPage->openPlan(plan); });
     const int result = app.exec();
     delete mainPage;
     return result;

@@ -78,9 +78,14 @@ QWidget* plainTextView(const QString& text)
 
 } // namespace
 
+QFont defaultApplicationFont()
+{
+    return applicationFont(QStringLiteral("Microsoft YaHei"));
+}
+
 void setDefaultFont()
 {
-    QApplication::setFont(applicationFont(QStringLiteral("Microsoft YaHei")));
+    QApplication::setFont(defaultApplicationFont());
 }
 
 ISkinPlugin* findSkinPlugin(const QString& name, const QString& folder)

@@ -3,6 +3,7 @@
 
 #include "catalogue/cataloguereadlog.h"
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,8 @@ class ToolsApplication;
 // Everything start-up does before the main window exists. False: the program must not go on.
 bool initApplication(ToolsApplication& app);
 
+// The program's default font, also the report's.
+QFont defaultApplicationFont();
 void setDefaultFont();
 void loadSkin();
 void loadStyle();

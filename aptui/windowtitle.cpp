@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -21,8 +22,13 @@ WindowTitle::WindowTitle(QWidget* parent)
       m_btnMinimize(createButton("m_btnMinimize", Qt::ClickFocus)),
       m_btnMaximize(createButton("m_btnMaximize", Qt::ClickFocus)),
       m_btnClose(createButton("m_btnClose", Qt::ClickFocus)), m_systemMenu(new SystemMenu(this)),
-      m_btnSystemMenu(createButton("m_btnSystemMenu", Qt::ClickFocus))
+      m_btnSystemMenu(createButton("m_btnSystemMenu", Qt::ClickFocus)),
+      m_btnPlanMenu(new QPushButton(this))
 {
+    m_btnPlanMenu->setObjectName(QStringLiteral("pushButtonPlanMenu"));
+    m_btnPlanMenu->setFixedSize(24, 24);
+    m_btnPlanMenu->setFocusPolicy(Qt::ClickFocus);
+    m_btnPlanMenu->setAccessibleName(tr("Plan"));
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
     m_labelTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_btnClose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -33,6 +39,7 @@ WindowTitle::WindowTitle(QWidget* parent)
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(0);
     buttonLayout->addStretch();
+    buttonLayout->addWidget(m_btnPlanMenu);
     buttonLayout->addWidget(m_btnSystemMenu);
     buttonLayout->addSpacerItem(new QSpacerItem(12, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     buttonLayout->addWidget(m_btnMinimize);
@@ -58,6 +65,7 @@ WindowTitle::WindowTitle(QWidget* parent)
     connect(m_btnMaximize, &QToolButton::clicked, this, &WindowTitle::maxOrRestoreWindow,
             Qt::QueuedConnection);
     connect(m_btnSystemMenu, &QToolButton::clicked, this, &WindowTitle::displaySyetemMenu);
+    connect(m_btnPlanMenu, &QPushButton::clicked, this, &WindowTitle::signalPlanMenu);
 }
 
 void WindowTitle::setTitle(const QString& title)

@@ -4,6 +4,7 @@
 #include "cfancytitle.h"
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace aptui
@@ -11,8 +12,8 @@ namespace aptui
 
 class SystemMenu;
 
-// Caption bar of the main window: icon, caption, system-menu, minimise, maximise/restore and
-// close buttons. The skin draws the buttons by their object names.
+// Caption bar of the main window: icon, caption, plan-menu, system-menu, minimise,
+// maximise/restore and close buttons. The skin draws the buttons by their object names.
 class WindowTitle : public TesselGUIToolkit::CFancyTitle
 {
     Q_OBJECT
@@ -20,10 +21,13 @@ public:
     explicit WindowTitle(QWidget* parent);
 
     void setTitle(const QString& title);
+    // Where the window pops up the plan menu.
+    QPushButton* planMenuButton() const { return m_btnPlanMenu; }
 
 signals:
     void signalCloseApp();
     void signalSystemMenu();
+    void signalPlanMenu();
 
 public slots:
     void minimizeWindow();
@@ -45,6 +49,7 @@ private:
     QToolButton* m_btnClose;
     SystemMenu* m_systemMenu;
     QToolButton* m_btnSystemMenu;
+    QPushButton* m_btnPlanMenu;
 };
 
 } // namespace aptui

@@ -106,6 +106,19 @@ void DataCalculatorPage::initConnections()
 
     for (QPushButton* button : {m_ui->calTimeBtn, m_ui->calDiskBtn, m_ui->calBandWithBtn})
         connect(button, &QPushButton::clicked, this, &DataCalculatorPage::onSwitchBtnChanged);
+
+    // Connected after the calculations, so a plan saved on this signal holds their results.
+    connect(m_ui->m_tabWidgetSections, &QStackedWidget::currentChanged, this,
+            &DataCalculatorPage::signalInputsChanged);
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{m_ui->m_lineEditGT, m_ui->m_lineEditSaveTime})
+        connect(field, &QLineEdit::textChanged, this, &DataCalculatorPage::signalInputsChanged);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             m_ui->m_radioBtnTB, m_ui->m_radioBtnDay, m_ui->m_radioBtnWeek})
+        connect(button, &QAbstractButton::toggled, this, &DataCalculatorPage::signalInputsChanged);
+    for (QSpinBox* spinBox :
+         std::initializer_list<QSpinBox*>{m_ui->m_spinBoxTime, m_ui->m_spinBoxDailyTime})
+        connect(spinBox, &QSpinBox::valueChanged, this, &DataCalculatorPage::signalInputsChanged);
 }
 
 void DataCalculatorPage::initValidators()
@@ -172,6 +185,37 @@ void DataCalculatorPage::getCalResults(Result& result) const
     result = m_result;
 }
 
+CalculatorInputs DataCalculatorPage::inputs() const
+{
+    CalculatorInputs inputs;
+    inputs.mode = CalculatorMode(m_ui->m_tabWidgetSections->currentIndex());
+    inputs.time = timeInputs();
+    inputs.disk = diskInputs();
+    return inputs;
+}
+
+void DataCalculatorPage::setInputs(const CalculatorInputs& inputs)
+{
+    // Each input runs its calculation as a typed one would; the mode's page comes last.
+    m_ui->m_lineEditGT->setText(inputs.time.diskText);
+    (inputs.time.inTB ? m_ui->m_radioBtnTB : m_ui->m_radioBtnGB)->setChecked(true);
+    m_ui->m_spinBoxTime->setValue(inputs.time.hoursPerDay);
+    m_ui->m_lineEditSaveTime->setText(QString::number(inputs.disk.period));
+    switch (inputs.disk.unit) {
+    case CalculatorResults::PeriodUnit::Day:
+        m_ui->m_radioBtnDay->setChecked(true);
+        break;
+    case CalculatorResults::PeriodUnit::Week:
+        m_ui->m_radioBtnWeek->setChecked(true);
+        break;
+    case CalculatorResults::PeriodUnit::Month:
+        m_ui->m_radioMonth->setChecked(true);
+        break;
+    }
+    m_ui->m_spinBoxDailyTime->setValue(inputs.disk.hoursPerDay);
+    showPage(int(inputs.mode));
+}
+
 void DataCalculatorPage::OnDeviceChanged(double dTotalBitrate)
 {
     m_totalBitrate = dTotalBitrate;
@@ -207,17 +251,24 @@ void DataCalculatorPage::onDeviceChangedToBandWidth(QString& channelCount, QStri
 
 void DataCalculatorPage::onSwitchBtnChanged()
 {
+    if (sender() == m_ui->calTimeBtn)
+        showPage(kTimePage);
+    else if (sender() == m_ui->calDiskBtn)
+        showPage(kDiskPage);
+    else
+        showPage(kBandWidthPage);
+}
+
+void DataCalculatorPage::showPage(int page)
+{
     // Changing the page runs the new page's calculation through currentChanged.
-    if (sender() == m_ui->calTimeBtn) {
-        m_ui->m_tabWidgetSections->setCurrentIndex(kTimePage);
+    m_ui->m_tabWidgetSections->setCurrentIndex(page);
+    if (page == kTimePage)
         selectModeButton(m_ui->calTimeBtn);
-    } else if (sender() == m_ui->calDiskBtn) {
-        m_ui->m_tabWidgetSections->setCurrentIndex(kDiskPage);
+    else if (page == kDiskPage)
         selectModeButton(m_ui->calDiskBtn);
-    } else {
-        m_ui->m_tabWidgetSections->setCurrentIndex(kBandWidthPage);
+    else
         selectModeButton(m_ui->calBandWithBtn);
-    }
 }
 
 void DataCalculatorPage::OnCalculateTypeSelectedChanged(int index)

@@ -1,6 +1,7 @@
 #ifndef DATACALCULATORPAGE_H
 #define DATACALCULATORPAGE_H
 
+#include "core/calculatorinputs.h"
 #include "core/calculatorresults.h"
 #include "core/result.h"
 
@@ -34,9 +35,15 @@ public:
     void setResults();
     void getCalResults(Result& result) const;
 
+    // The mode and the inputs as a plan keeps them.
+    CalculatorInputs inputs() const;
+    void setInputs(const CalculatorInputs& inputs);
+
 signals:
     void setDiskSize(QString size, QString unit);
     void setTime(QString day, QString week, QString month);
+    // The mode or an input changed.
+    void signalInputsChanged();
 
 public slots:
     void OnDeviceChanged(double dTotalBitrate);
@@ -53,6 +60,7 @@ private:
     void initConnections();
     void initValidators();
     void selectModeButton(QPushButton* selected);
+    void showPage(int page);
     int timeModeHours() const;
     int diskModeHours() const;
     CalculatorResults::TimeInputs timeInputs() const;

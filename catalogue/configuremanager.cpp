@@ -1,9 +1,26 @@
 #include "configuremanager.h"
 
+#include "catalogue/xmlnode.h"
 #include "cgenericds.h"
+
+#include <QFileInfo>
 
 namespace apt
 {
+
+namespace
+{
+// The direct child of that name, added when there is none: settings are children of the root.
+XmlNode childNamed(XmlNode& parent, const QString& name)
+{
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const XmlNode child = parent.childAt(i);
+        if (child.name() == name)
+            return child;
+    }
+    return parent.addChild(name);
+}
+} // namespace
 
 bool ConfigureManager::load(const QString& path)
 {
@@ -18,6 +35,26 @@ bool ConfigureManager::load(const QString& path)
             setting.GetName(), value.IsNull() ? QString() : value.GetValue()));
     }
     return true;
+}
+
+bool ConfigureManager::saveValue(int key, const QString& value, const QString& path)
+{
+    const QString name = keyName(key);
+    if (name.isEmpty())
+        return false;
+    XmlNode root;
+    if (root.load(path)) {
+        // A file we could not make sense of holds settings we would throw away.
+        if (root.isNull())
+            return false;
+    } else if (QFileInfo::exists(path)) {
+        return false;
+    } else {
+        root.createRoot(QStringLiteral("Setup"));
+    }
+    XmlNode setting = childNamed(root, name);
+    XmlNode valueNode = childNamed(setting, QStringLiteral("Value"));
+    return valueNode.setText(value) && root.save(path);
 }
 
 QString ConfigureManager::keyName(int key)

@@ -31,6 +31,11 @@ public:
     // Replaces the settings held with those of the file; false when it cannot be read.
     bool load(const QString& path);
 
+    // Writes one setting into the file, keeping the rest of it. The settings held stay as
+    // loaded: the running program keeps what it started with. False when the key is unknown,
+    // the file exists but cannot be read or is not well-formed, or it cannot be written.
+    static bool saveValue(int key, const QString& value, const QString& path);
+
     static QString keyName(int key);
     const Configure* find(int key) const;
 

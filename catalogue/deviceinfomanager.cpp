@@ -103,6 +103,13 @@ int DeviceInfoManager::allocateChannelGroupNumber()
     return number;
 }
 
+void DeviceInfoManager::reserveChannelGroupNumber(int number)
+{
+    // Allocation skips held numbers, so the hint may stay below it.
+    if (number > 0)
+        m_usedChannelGroupNumbers.insert(number);
+}
+
 void DeviceInfoManager::releaseChannelGroupNumber(int number)
 {
     if (number == 0) {

@@ -48,6 +48,8 @@ public:
     int allocateChannelGroupNumber();
     // Gives a number back; 0 gives every number back (the list was cleared).
     void releaseChannelGroupNumber(int number);
+    // Marks a number as held by a group that came from elsewhere (a plan, an undo).
+    void reserveChannelGroupNumber(int number);
 
 private:
     void loadResolutions();

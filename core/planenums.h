@@ -10,6 +10,9 @@ enum class VideoStandard { Pal = 0, Ntsc = 1 };
 // What a channel group's video is used for (StructDeviceItem::iViewOrRecording).
 enum class ChannelUse { None = 0, LiveView = 1, Recording = 2, Both = 3 };
 
+// The calculator's modes, in the order of its pages.
+enum class CalculatorMode { Time = 0, Disk = 1, Bandwidth = 2 };
+
 // The editor's scene complexity levels, in the order of its list.
 enum class SceneComplexity { Low = 0, Medium = 1, High = 2 };
 

@@ -19,6 +19,21 @@ struct StructDeviceItem {
     int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
 };
 
+inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
+{
+    return a.strDeviceType == b.strDeviceType && a.strChannelName == b.strChannelName &&
+           a.strScenceName == b.strScenceName && a.strEncodeType == b.strEncodeType &&
+           a.iChannelCount == b.iChannelCount && a.strResolution == b.strResolution &&
+           a.strFrameRate == b.strFrameRate && a.dBitrate == b.dBitrate &&
+           a.iChannelGroupNumber == b.iChannelGroupNumber &&
+           a.iViewOrRecording == b.iViewOrRecording;
+}
+
+inline bool operator!=(const StructDeviceItem& a, const StructDeviceItem& b)
+{
+    return !(a == b);
+}
+
 Q_DECLARE_METATYPE(StructDeviceItem)
 
 #endif

@@ -13,6 +13,7 @@
 #include "ui_deviceaddpage.h"
 
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
@@ -25,6 +26,15 @@ DeviceAddPage::DeviceAddPage(QWidget* parent)
       m_storageCalculator(std::make_unique<StorageCalculator>())
 {
     m_ui->setupUi(this);
+    // A click on a card gives the page the keys, so Enter can edit the chosen group.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(m_ui->m_listWidgetDiskData, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* row) {
+                const auto* card =
+                    qobject_cast<DeviceItemWidget*>(m_ui->m_listWidgetDiskData->itemWidget(row));
+                if (card)
+                    editDeviceItem(card->getDeviceItemId());
+            });
     sendTotals();
 }
 
@@ -47,17 +57,10 @@ void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAd
         const long long id = ++m_lastId;
         QListWidget* list = m_ui->m_listWidgetDiskData;
         auto* row = new QListWidgetItem(QString(), list);
-        auto* card = new DeviceItemWidget(nullptr, deviceTypeItem.strDeviceType,
-                                          deviceTypeItem.strChannelName);
+        DeviceItemWidget* card = createCard(id, deviceTypeItem);
         row->setSizeHint(QSize(50, width() > 740 ? 54 : 84));
         list->setItemWidget(row, card);
         m_deviceItems.insert(id, card);
-        card->setDeviceItemData(deviceTypeItem.iChannelCount, deviceTypeItem.strResolution,
-                                deviceTypeItem.strFrameRate, deviceTypeItem.dBitrate, id,
-                                deviceTypeItem.iChannelGroupNumber, deviceTypeItem.strEncodeType,
-                                deviceTypeItem.strScenceName);
-        connect(card, &DeviceItemWidget::signalDeleteClicked, this,
-                &DeviceAddPage::OnDeleteDeviceItem);
         m_deviceData.insert(id, deviceTypeItem);
     }
     if (isAddOnce)
@@ -67,16 +70,67 @@ void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAd
 void DeviceAddPage::setDeviceTypeData(QVector<StructDeviceItem> vectData)
 {
     // Adding after a refused clear would mix both lists and give group numbers twice.
-    if (!askAndClear())
-        return;
-    for (const StructDeviceItem& item : vectData)
+    if (askAndClear())
+        addAll(vectData);
+}
+
+void DeviceAddPage::replaceDeviceItems(const QList<StructDeviceItem>& items)
+{
+    clearAll();
+    addAll(items);
+}
+
+void DeviceAddPage::addAll(const QList<StructDeviceItem>& items)
+{
+    for (const StructDeviceItem& item : items)
         addDeviceTypeItem(item, false);
     sendTotals();
+}
+
+DeviceItemWidget* DeviceAddPage::createCard(long long id, const StructDeviceItem& item)
+{
+    auto* card = new DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName);
+    card->setDeviceItemData(item.iChannelCount, item.strResolution, item.strFrameRate,
+                            item.dBitrate, id, item.iChannelGroupNumber, item.strEncodeType,
+                            item.strScenceName);
+    connect(card, &DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::OnDeleteDeviceItem);
+    connect(card, &DeviceItemWidget::signalEditClicked, this, &DeviceAddPage::editDeviceItem);
+    return card;
 }
 
 QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData() const
 {
     return m_deviceData;
+}
+
+QList<StructDeviceItem> DeviceAddPage::deviceItems() const
+{
+    return m_deviceData.values();
+}
+
+void DeviceAddPage::editDeviceItem(long long id)
+{
+    if (m_deviceData.contains(id))
+        emit signalEditDeviceItem(id, m_deviceData.value(id));
+}
+
+void DeviceAddPage::updateDeviceItem(long long id, StructDeviceItem item)
+{
+    DeviceItemWidget* oldCard = m_deviceItems.value(id);
+    if (!oldCard)
+        return;
+    QListWidget* list = m_ui->m_listWidgetDiskData;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->itemWidget(list->item(row)) != oldCard)
+            continue;
+        // The view deletes the card it replaces; the new one shows the new name and kind.
+        DeviceItemWidget* card = createCard(id, item);
+        list->setItemWidget(list->item(row), card);
+        m_deviceItems.insert(id, card);
+        m_deviceData.insert(id, item);
+        break;
+    }
+    sendTotals();
 }
 
 void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
@@ -129,6 +183,19 @@ void DeviceAddPage::resizeEvent(QResizeEvent* event)
     QListWidget* list = m_ui->m_listWidgetDiskData;
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSizeHint(rowSize);
+}
+
+void DeviceAddPage::keyPressEvent(QKeyEvent* event)
+{
+    QListWidgetItem* row = m_ui->m_listWidgetDiskData->currentItem();
+    const auto* card =
+        row ? qobject_cast<DeviceItemWidget*>(m_ui->m_listWidgetDiskData->itemWidget(row))
+            : nullptr;
+    if (card && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        editDeviceItem(card->getDeviceItemId());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Returns whether the list is empty afterwards.

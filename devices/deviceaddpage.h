@@ -14,6 +14,7 @@
 class BitrateTable;
 class PlanTotals;
 class StorageCalculator;
+class QKeyEvent;
 class QResizeEvent;
 
 namespace Ui
@@ -40,6 +41,10 @@ public:
     // Asks before dropping the groups present; keeps them when the user says no.
     void setDeviceTypeData(QVector<StructDeviceItem> vectData);
     QMap<long long, StructDeviceItem> getDeviceData() const;
+    // The groups in list order.
+    QList<StructDeviceItem> deviceItems() const;
+    // Puts these groups in place of the present ones without asking, numbers as they come.
+    void replaceDeviceItems(const QList<StructDeviceItem>& items);
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -49,6 +54,8 @@ signals:
     void signalDisvocer();
     void signalDeviceChangedToBandwith(QString& channelCount, QString& IPCCount, QString& DVRCount,
                                        QString& bandWidth, QString& unit);
+    // The user asked to edit the group (a double click on its card, or Enter on its row).
+    void signalEditDeviceItem(long long id, StructDeviceItem item);
 
 public slots:
     void addDeviceTypeItem(StructDeviceItem deviceTypeItem);
@@ -59,11 +66,17 @@ public slots:
     void OnFrametareStandardChanged(int index);
     // Writes the plan and the results to a PDF file the user chooses.
     void onExportDeviceItems(Result result);
+    // Replaces the group in place: same row, same id; nothing happens for an unknown id.
+    void updateDeviceItem(long long id, StructDeviceItem item);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    NM_Kestrel::DeviceItemWidget* createCard(long long id, const StructDeviceItem& item);
+    void addAll(const QList<StructDeviceItem>& items);
+    void editDeviceItem(long long id);
     bool askAndClear();
     void clearAll();
     void sendTotals();

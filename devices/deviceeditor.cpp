@@ -7,6 +7,7 @@
 #include "catalogue/deviceinfomanager.h"
 #include "catalogue/scence_item.h"
 #include "catalogue/storagecalculator.h"
+#include "core/planfile.h"
 #include "core/raterecommendation.h"
 #include "devices/plaintexttooltip.h"
 #include "ui_deviceeditor.h"
@@ -78,6 +79,7 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     setFixedWidth(400);
     initValidators();
     ui->m_lineEditChannelName->setMaxLength(kMaxNameLength);
+    m_addText = ui->m_btnAddDevice->text();
     OnFrametareStandardNTSC();
 }
 
@@ -431,25 +433,36 @@ void DeviceEditor::showScenePictureAndRate(const QString& scene)
 
 void DeviceEditor::OnBtnAddDeviceClicked()
 {
+    if (isEditing()) {
+        const long long id = m_editedId;
+        const StructDeviceItem item = formItem(m_editedItem.iChannelGroupNumber);
+        OnCancelEdit();
+        emit signalUpdateDevice(id, item);
+        return;
+    }
+    const StructDeviceItem item = formItem(m_deviceInfoManager->allocateChannelGroupNumber());
+    if (!m_appStartSent) {
+        m_appStartSent = true;
+        emit signalAppStart();
+    }
+    emit signalAddDevice(item);
+}
+
+StructDeviceItem DeviceEditor::formItem(int number) const
+{
     StructDeviceItem item;
     // The field shows -1 when a scene has no figure; no group may subtract from the totals.
     item.dBitrate = qMax(0.0, ui->m_lineEditScenceRecommandRate->text().toDouble());
     item.iChannelCount = ui->m_lineEditChannelCounts->text().toInt();
     item.strEncodeType = ui->m_comboxEncodingType->currentText();
-    const int number = m_deviceInfoManager->allocateChannelGroupNumber();
     item.iChannelGroupNumber = number;
-    item.strChannelName = ui->m_lineEditChannelName->text() + QLatin1Char('(') +
-                          QString::number(number) + QLatin1Char(')');
+    item.strChannelName = PlanFile::numberedName(ui->m_lineEditChannelName->text(), number);
     item.strResolution = ui->m_comboBoxResolution->currentText();
     if (ui->m_radioButtonVarRate->isChecked())
         item.strScenceName = m_deviceInfoManager->sceneName(m_scenceIndex);
     else
         item.strFrameRate = ui->m_comboxFrameRate->currentText();
     item.strDeviceType = ui->m_comboBoxDeviceType->currentText();
-    if (!m_appStartSent) {
-        m_appStartSent = true;
-        emit signalAppStart();
-    }
     switch (ui->viewOrRecordingCmbx->currentIndex()) {
     case 1:
         item.iViewOrRecording = int(ChannelUse::LiveView);
@@ -461,12 +474,68 @@ void DeviceEditor::OnBtnAddDeviceClicked()
         item.iViewOrRecording = int(ChannelUse::Both);
         break;
     }
-    emit signalAddDevice(item);
+    if (isEditing()) {
+        // What the form does not show stays as the group had it.
+        item.strDeviceType = m_editedItem.strDeviceType;
+        item.iViewOrRecording = m_editedItem.iViewOrRecording;
+        item.strScenceName = m_editedItem.strScenceName;
+        if (!item.strScenceName.isEmpty())
+            item.strFrameRate.clear();
+    }
+    return item;
+}
+
+void DeviceEditor::OnEditDeviceItem(long long id, StructDeviceItem item)
+{
+    m_editedId = id;
+    m_editedItem = item;
+    ui->m_lineEditChannelName->setText(PlanFile::typedName(item));
+    ui->m_lineEditChannelCounts->setText(QString::number(item.iChannelCount));
+    // Each box recomputes the recommendation; the group's own rate goes in last.
+    selectText(ui->m_comboxEncodingType, item.strEncodeType);
+    selectText(ui->m_comboBoxResolution, item.strResolution);
+    selectText(ui->m_comboxFrameRate, item.strFrameRate);
+    setScenceRecommandRateText(QString::number(item.dBitrate, 'g', 15));
+    ui->m_btnAddDevice->setText(tr("Update"));
+}
+
+void DeviceEditor::selectText(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+void DeviceEditor::OnCancelEdit()
+{
+    m_editedId = 0;
+    m_editedItem = StructDeviceItem();
+    ui->m_btnAddDevice->setText(m_addText);
 }
 
 void DeviceEditor::OnDeleteChannelGroupNumber(int iChannelGroupNumber)
 {
     m_deviceInfoManager->releaseChannelGroupNumber(iChannelGroupNumber);
+    // The group on the form is gone: the next press adds a new one.
+    if (isEditing() &&
+        (iChannelGroupNumber == 0 || iChannelGroupNumber == m_editedItem.iChannelGroupNumber))
+        OnCancelEdit();
+}
+
+void DeviceEditor::reserveChannelGroupNumbers(const QList<int>& numbers)
+{
+    for (int number : numbers)
+        m_deviceInfoManager->reserveChannelGroupNumber(number);
+}
+
+VideoStandard DeviceEditor::standard() const
+{
+    return m_isPAL ? VideoStandard::Pal : VideoStandard::Ntsc;
+}
+
+void DeviceEditor::setStandard(VideoStandard standard)
+{
+    ui->PalNtscSwitch->setSwitch(standard == VideoStandard::Pal);
 }
 
 void DeviceEditor::OnSetFrameByStandard(int standard)

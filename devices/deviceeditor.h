@@ -17,6 +17,7 @@ class BitrateTable;
 class CatalogueFiles;
 class DeviceInfoManager;
 class StorageCalculator;
+class QComboBox;
 
 namespace Ui
 {
@@ -36,11 +37,21 @@ public:
     void setDeviceResolutions(QMap<int, QString> resolutions);
     QObject* getScenceSelector() const;
 
+    VideoStandard standard() const;
+    // Turns the switch, so the list converts its groups as after a click.
+    void setStandard(VideoStandard standard);
+    // Numbers held by groups that did not come from this editor.
+    void reserveChannelGroupNumbers(const QList<int>& numbers);
+    // Whether the form shows a group of the list rather than a new one.
+    bool isEditing() const { return m_editedId != 0; }
+
 signals:
     void signalAddDevice(StructDeviceItem item);
     void signalGetFrameStandard();
     void signalAppStart();
     void signalCurrentFrameStandard(int index);
+    // The edited group, applied: it keeps its id, place and number.
+    void signalUpdateDevice(long long id, StructDeviceItem item);
 
 public slots:
     void setScenceRecommandRateText(QString rate);
@@ -57,6 +68,10 @@ public slots:
     void OnDeleteChannelGroupNumber(int iChannelGroupNumber);
     void OnSetFrameByStandard(int standard);
     void OnCalRecommenderBitrateBySceneComplexity(int complexity);
+    // Fills the form with a group of the list; the add button applies to it until it is
+    // applied or the edit is cancelled.
+    void OnEditDeviceItem(long long id, StructDeviceItem item);
+    void OnCancelEdit();
 
 private:
     void initForm();
@@ -78,6 +93,8 @@ private:
     void showSceneEncodings(const QString& scene);
     void showScenePictureAndRate(const QString& scene);
     void switchStandard(int standard);
+    StructDeviceItem formItem(int number) const;
+    void selectText(QComboBox* box, const QString& text);
 
     std::unique_ptr<Ui::DeviceEditor> ui;
     DeviceInfoManager* m_deviceInfoManager;
@@ -88,6 +105,9 @@ private:
     bool m_appStartSent = false;
     int m_lastComplexity = 1;
     bool m_isPAL = true;
+    long long m_editedId = 0; // 0: the form describes a new group
+    StructDeviceItem m_editedItem;
+    QString m_addText;
 };
 
 #endif

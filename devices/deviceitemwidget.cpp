@@ -5,6 +5,7 @@
 #include "ui_deviceitemwidget.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -122,6 +123,13 @@ void DeviceItemWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutForWidth(event->size().width());
+}
+
+void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Taken here, so the list under the card does not report the same double click again.
+    event->accept();
+    emit signalEditClicked(m_id);
 }
 
 void DeviceItemWidget::layoutForWidth(int width)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QBoxLayout;
+class QMouseEvent;
 class QResizeEvent;
 
 namespace Ui
@@ -34,12 +35,14 @@ public:
 
 signals:
     void signalDeleteClicked(long long id, int channelGroupNumber);
+    void signalEditClicked(long long id);
 
 public slots:
     void OnDeleteButtonClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     enum class LayoutState { None, Narrow, Wide };

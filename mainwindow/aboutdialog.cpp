@@ -57,13 +57,18 @@ AboutDialog::AboutDialog(QObject* parent) : aptui::CDlgAbout(parent)
         setBtn2Text(tr("Check Update"));
         setBtn2Visible(true);
     }
-    setVersion(tr("v4.0.0.50build") + QString::number(buildNumber()));
+    setVersion(versionText());
     setConerBtnText(tr("User Help"));
     setBtn1Text(tr("Open Source Software Licenses"));
     setBtn1Visible(true);
 
     connect(this, &CDlgAbout::siganlBtn1Clicked, this, &AboutDialog::onShowLicenses);
     connect(this, &CDlgAbout::signalConerBtnClicked, this, &AboutDialog::onGetHelp);
+}
+
+QString AboutDialog::versionText()
+{
+    return tr("v4.0.0.50build") + QString::number(buildNumber());
 }
 
 int AboutDialog::versionType()

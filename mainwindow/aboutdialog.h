@@ -11,6 +11,8 @@ class AboutDialog : public aptui::CDlgAbout
 public:
     explicit AboutDialog(QObject* parent = nullptr);
 
+    // "v4.0.0.50build" followed by the build number.
+    static QString versionText();
     // The dotted version number of a version text such as "v4.0.0.50build20181101".
     static QString versionNumber(const QString& versionText);
     // "VersionType" of Setup.xml; only version type 0 checks for updates.

@@ -1,6 +1,7 @@
 #include "kestrelmainpage.h"
 
 #include "aptui/coverwidget.h"
+#include "aptui/hintbox.h"
 #include "aptui/menu.h"
 #include "aptui/tipdialog.h"
 #include "aptui/warningdialog.h"
@@ -8,18 +9,29 @@
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
+#include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/capacitycalculation.h"
+#include "mainwindow/languagemenu.h"
+#include "mainwindow/plansession.h"
+#include "mainwindow/recentplans.h"
+#include "mainwindow/savechangesdialog.h"
 #include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
 #include "ui_kestrelmainpage.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -35,6 +47,7 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_capacityCalculation = new CapacityCalculation(this);
     m_capacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     createAboutMenu();
+    createPlanMenu();
 
     m_ui->topLayout->addWidget(m_windowTitle);
     m_contentLayout->addWidget(m_deviceEditor);
@@ -50,10 +63,17 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_cover->hide();
     m_cover->lower();
     createUpgradeTool();
+
+    m_planSession = new PlanSession(m_deviceEditor, static_cast<DeviceAddPage*>(getDeviceAddPage()),
+                                    static_cast<DataCalculatorPage*>(getDataCalculatorPage()),
+                                    m_capacityCalculation, this);
+    createPlanActions();
 }
 
 KestrelMainPage::~KestrelMainPage()
 {
+    // The pages go after this part of the window; what they still send must not reach it.
+    delete m_planSession;
     delete m_ui;
 }
 
@@ -66,6 +86,18 @@ void KestrelMainPage::createAboutMenu()
     m_aboutMenu->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_aboutMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_aboutMenu->setFocusPolicy(Qt::NoFocus);
+}
+
+void KestrelMainPage::createPlanMenu()
+{
+    m_planMenu = new aptui::Menu(this);
+    m_planMenu->setObjectName(QStringLiteral("planMenu"));
+    m_languageMenu = new LanguageMenu(m_planMenu);
+    m_planMenu->addMenu(m_languageMenu);
+    connect(m_windowTitle, &aptui::WindowTitle::signalPlanMenu, this,
+            &KestrelMainPage::OnBtnPlanMenu);
+    connect(m_languageMenu, &LanguageMenu::signalCover, this, &KestrelMainPage::enableCover);
+    connect(m_languageMenu, &LanguageMenu::signalDiscover, this, &KestrelMainPage::disableCover);
 }
 
 void KestrelMainPage::createUpgradeTool()
@@ -106,8 +138,9 @@ void KestrelMainPage::initConnections()
 
     connect(m_deviceEditor, &DeviceEditor::signalCurrentFrameStandard, deviceList,
             &DeviceAddPage::OnFrametareStandardChanged);
-    connect(m_capacityCalculation, &CapacityCalculation::signalClear, deviceList,
-            &DeviceAddPage::onClearDeviceItems);
+    // The clear reaches the list through the unsaved-changes question.
+    connect(m_capacityCalculation, &CapacityCalculation::signalClear, this,
+            &KestrelMainPage::onClearRequested);
     connect(m_capacityCalculation, &CapacityCalculation::signalExport, this,
             &KestrelMainPage::onGetCalResults);
     connect(this, &KestrelMainPage::signalExportPdf, deviceList,
@@ -120,6 +153,195 @@ void KestrelMainPage::initConnections()
     connect(m_aboutPanel.get(), &AboutDialog::signalCover, this, &KestrelMainPage::enableCover);
     connect(m_aboutPanel.get(), &AboutDialog::signalDiscover, this, &KestrelMainPage::disableCover);
     connect(this, &KestrelMainPage::signalGetHelp, m_aboutPanel.get(), &AboutDialog::onGetHelp);
+
+    connect(deviceList, &DeviceAddPage::signalEditDeviceItem, m_deviceEditor,
+            &DeviceEditor::OnEditDeviceItem);
+    connect(m_deviceEditor, &DeviceEditor::signalUpdateDevice, deviceList,
+            &DeviceAddPage::updateDeviceItem);
+    // After the list has taken each change, so the undo step holds the list's new state.
+    PlanSession* session = m_planSession;
+    connect(m_deviceEditor, &DeviceEditor::signalAddDevice, session,
+            [session] { session->recordChange(tr("Add Group")); });
+    connect(m_deviceEditor, &DeviceEditor::signalUpdateDevice, session,
+            [session] { session->recordChange(tr("Edit Group")); });
+    connect(deviceList, &DeviceAddPage::SianalDeviceDelete, session, [session](int number) {
+        session->recordChange(number == 0 ? tr("Clear") : tr("Delete Group"));
+    });
+    connect(m_deviceEditor, &DeviceEditor::signalCurrentFrameStandard, session,
+            [session] { session->recordChange(tr("Switch Standard")); });
+}
+
+void KestrelMainPage::createPlanActions()
+{
+    QAction* open = createPlanAction(tr("Open Plan..."), {QKeySequence::Open}, "actionOpenPlan");
+    connect(open, &QAction::triggered, this, &KestrelMainPage::onOpenPlan);
+    QAction* save = createPlanAction(tr("Save Plan"), {QKeySequence::Save}, "actionSavePlan");
+    connect(save, &QAction::triggered, this, &KestrelMainPage::onSavePlan);
+    QAction* saveAs =
+        createPlanAction(tr("Save Plan As..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                         "actionSavePlanAs");
+    connect(saveAs, &QAction::triggered, this, &KestrelMainPage::onSavePlanAs);
+
+    m_recentMenu = new QMenu(tr("Recent Plans"), this);
+    m_recentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &KestrelMainPage::fillRecentMenu);
+
+    QUndoStack* stack = m_planSession->undoStack();
+    QAction* undo = stack->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = stack->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
+
+    m_planActions = {open, save, saveAs, m_recentMenu->menuAction(), nullptr, undo, redo};
+    connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
+    addPlanActions(m_planMenu);
+}
+
+QAction* KestrelMainPage::createPlanAction(const QString& text,
+                                           const QList<QKeySequence>& shortcuts,
+                                           const char* objectName)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(shortcuts);
+    addAction(action);
+    return action;
+}
+
+void KestrelMainPage::addPlanActions(QMenu* menu)
+{
+    // Above the entries the menu has already, apart from them by a line.
+    QAction* before = menu->actions().value(0);
+    for (QAction* action : std::as_const(m_planActions)) {
+        if (action)
+            menu->insertAction(before, action);
+        else
+            menu->insertSeparator(before);
+    }
+    if (before)
+        menu->insertSeparator(before);
+}
+
+void KestrelMainPage::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentPlans::files();
+    for (const QString& file : files) {
+        QAction* action = m_recentMenu->addAction(QFileInfo(file).fileName());
+        action->setToolTip(file);
+        connect(action, &QAction::triggered, this, [this, file] { openPlan(file); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void KestrelMainPage::updateCaption()
+{
+    const bool modified = m_planSession->isModified();
+    QString caption = tr("Kestrel");
+    if (modified || !m_planSession->filePath().isEmpty()) {
+        caption =
+            tr("%1%2 - Kestrel")
+                .arg(m_planSession->displayName(), modified ? QStringLiteral("*") : QString());
+    }
+    m_windowTitle->setTitle(caption);
+    setWindowTitle(caption);
+}
+
+bool KestrelMainPage::maySaveOrDiscard()
+{
+    if (!m_planSession->isModified())
+        return true;
+    setCover(true);
+    NM_Kestrel::SaveChangesDialog dialog(m_planSession->displayName(), nullptr);
+    centre(&dialog);
+    const int answer = dialog.exec();
+    setCover(false);
+    if (answer == NM_Kestrel::SaveChangesDialog::Save)
+        return onSavePlan();
+    return answer == NM_Kestrel::SaveChangesDialog::Discard;
+}
+
+void KestrelMainPage::showPlanError(const QString& message)
+{
+    // File names are the user's: shown as plain text, never as markup.
+    const auto dialog =
+        NM_Kestrel::createHintBox(QString(), QSize(420, 240), NM_Kestrel::HintButtons::Confirm);
+    auto* label = new QLabel(message);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    dialog->setContentWidget(label);
+    setCover(true);
+    centre(dialog.get());
+    dialog->exec();
+    setCover(false);
+}
+
+bool KestrelMainPage::openPlan(const QString& path)
+{
+    return maySaveOrDiscard() && openPlanFile(path);
+}
+
+bool KestrelMainPage::openPlanFile(const QString& path)
+{
+    QString error;
+    if (!m_planSession->open(path, error)) {
+        showPlanError(error);
+        return false;
+    }
+    RecentPlans::add(path);
+    return true;
+}
+
+void KestrelMainPage::onOpenPlan()
+{
+    if (!maySaveOrDiscard())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open Plan"), QFileInfo(m_planSession->filePath()).path(),
+        tr("Kestrel plans (*.%1)").arg(PlanFile::suffix()));
+    if (!path.isEmpty())
+        openPlanFile(path);
+}
+
+bool KestrelMainPage::savePlanFile(const QString& path)
+{
+    QString error;
+    if (!m_planSession->save(path, error)) {
+        showPlanError(error);
+        return false;
+    }
+    RecentPlans::add(path);
+    return true;
+}
+
+bool KestrelMainPage::onSavePlan()
+{
+    if (m_planSession->filePath().isEmpty())
+        return onSavePlanAs();
+    return savePlanFile(m_planSession->filePath());
+}
+
+bool KestrelMainPage::onSavePlanAs()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Plan"), m_planSession->filePath(),
+                                                tr("Kestrel plans (*.%1)").arg(PlanFile::suffix()));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + PlanFile::suffix();
+    return savePlanFile(path);
+}
+
+void KestrelMainPage::onClearRequested()
+{
+    if (maySaveOrDiscard())
+        static_cast<DeviceAddPage*>(getDeviceAddPage())->onClearDeviceItems();
 }
 
 QObject* KestrelMainPage::getDeviceAddPage() const
@@ -202,6 +424,10 @@ void KestrelMainPage::resizeEvent(QResizeEvent* event)
 
 void KestrelMainPage::closeEvent(QCloseEvent* event)
 {
+    if (!maySaveOrDiscard()) {
+        event->ignore();
+        return;
+    }
     setCover(true);
     NM_Kestrel::TipDialog dialog(nullptr);
     dialog.resize(350, 220);
@@ -227,6 +453,12 @@ void KestrelMainPage::centre(QWidget* dialog) const
 void KestrelMainPage::OnBtnSystemMenu()
 {
     m_aboutMenu->popup(QCursor::pos() - QPoint(189, 0));
+}
+
+void KestrelMainPage::OnBtnPlanMenu()
+{
+    const QPushButton* button = m_windowTitle->planMenuButton();
+    m_planMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void KestrelMainPage::OnMenuHelpClicked()
@@ -283,5 +515,7 @@ void KestrelMainPage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1)
         emit signalGetHelp();
+    else if (event->key() == Qt::Key_Escape)
+        m_deviceEditor->OnCancelEdit();
     QMainWindow::keyPressEvent(event);
 }

@@ -3,14 +3,20 @@
 
 #include "core/result.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QHBoxLayout;
+class QMenu;
 class AboutDialog;
+class PlanSession;
 class CapacityCalculation;
 class UpgradeTool;
 class DeviceEditor;
+class LanguageMenu;
 namespace Ui
 {
 class KestrelMainPage;
@@ -44,6 +50,16 @@ public:
     bool isCovered() const { return m_covered; }
     AboutDialog* aboutPanel() const { return m_aboutPanel.get(); }
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
+    PlanSession* planSession() const { return m_planSession; }
+
+    // Puts the plan entries (open, save, save as, recent plans, undo, redo) at the top of a
+    // menu; the plan menu has them. The window holds the same actions, so their shortcuts work
+    // without any menu.
+    void addPlanActions(QMenu* menu);
+    // Asks about unsaved changes first; false when the plan was not opened.
+    bool openPlan(const QString& path);
+    // The caption bar's plan menu; features add their entries to it.
+    aptui::Menu* planMenu() const { return m_planMenu; }
 
 signals:
     void signalExportPdf(Result result);
@@ -56,10 +72,16 @@ public slots:
     void onGetCalResults();
     void resizeAddBoarder();
     void OnBtnSystemMenu();
+    void OnBtnPlanMenu();
     void OnMenuHelpClicked();
     void OnMenuUpdateClicked();
     void onCheckUpdate();
     void onUpdateCheckOver(bool isNeedUpdate);
+    void onOpenPlan();
+    bool onSavePlan();
+    bool onSavePlanAs();
+    // "Clear" with unsaved changes asks about them before the list asks to clear.
+    void onClearRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,8 +91,20 @@ protected:
 
 private:
     void createAboutMenu();
+    void createPlanMenu();
     void createUpgradeTool();
     void centre(QWidget* dialog) const;
+    void createPlanActions();
+    QAction* createPlanAction(const QString& text, const QList<QKeySequence>& shortcuts,
+                              const char* objectName);
+    void fillRecentMenu();
+    void updateCaption();
+    // True when the plan may be replaced or left: nothing unsaved, saved, or discarded.
+    bool maySaveOrDiscard();
+    void showPlanError(const QString& message);
+    // Each tells the user when it fails; they keep the recent plans.
+    bool openPlanFile(const QString& path);
+    bool savePlanFile(const QString& path);
 
     Ui::KestrelMainPage* m_ui = nullptr;
     QHBoxLayout* m_contentLayout = nullptr;
@@ -81,9 +115,14 @@ private:
     bool m_covered = false;
     std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
     aptui::Menu* m_aboutMenu = nullptr;
+    aptui::Menu* m_planMenu = nullptr;
+    LanguageMenu* m_languageMenu = nullptr;
     std::unique_ptr<UpgradeTool> m_upgradeTool; // only for version type 0
     bool m_updateCheckScheduled = false;
     bool m_manualCheckPending = false;
+    PlanSession* m_planSession = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QList<QAction*> m_planActions; // in menu order; a null entry stands for a separator
 };
 
 #endif

@@ -510,6 +510,10 @@
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -617,6 +621,77 @@
         <source>Currently the latest version.</source>
         <translation>Currently the latest version.</translation>
     </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Edit Group</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Delete Group</translation>
+    </message>
+    <message>
+        <source>Switch Standard</source>
+        <translation>Switch Standard</translation>
+    </message>
+    <message>
+        <source>Open Plan...</source>
+        <translation>Open Plan...</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Save Plan</translation>
+    </message>
+    <message>
+        <source>Save Plan As...</source>
+        <translation>Save Plan As...</translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>Recent Plans</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>%1%2 - Kestrel</source>
+        <translation>%1%2 - Kestrel</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Open Plan</translation>
+    </message>
+    <message>
+        <source>Kestrel plans (*.%1)</source>
+        <translation>Kestrel plans (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Cannot save the language to %1.</source>
+        <translation>Cannot save the language to %1.</translation>
+    </message>
+    <message>
+        <source>Restart Kestrel to see it in the language you chose.</source>
+        <translation>Restart Kestrel to see it in the language you chose.</translation>
+    </message>
 </context>
 <context>
     <name>NM_Kestrel::DownloadDialog</name>
@@ -631,6 +706,114 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Save the changes to &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: is missing</source>
+        <translation>%1: is missing</translation>
+    </message>
+    <message>
+        <source>%1: must be a text</source>
+        <translation>%1: must be a text</translation>
+    </message>
+    <message>
+        <source>%1: must be a number</source>
+        <translation>%1: must be a number</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1: %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3</source>
+        <translation>%1: %2 is above %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below %3</source>
+        <translation>%1: %2 is below %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1: &quot;%2&quot; is not one of %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a list</source>
+        <translation>%1: must be a list</translation>
+    </message>
+    <message>
+        <source>%1: must be an object</source>
+        <translation>%1: must be an object</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>is no regular file</source>
+        <translation>is no regular file</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>not JSON: %1 at offset %2</translation>
+    </message>
+    <message>
+        <source>not a plan: the file holds no JSON object</source>
+        <translation>not a plan: the file holds no JSON object</translation>
+    </message>
+    <message>
+        <source>kestrelPlan: version %1 is newer than this program reads (%2)</source>
+        <translation>kestrelPlan: version %1 is newer than this program reads (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Open Plan</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChangesDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1050,13 @@
     <message>
         <source>OFF</source>
         <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
     </message>
 </context>
 </TS>

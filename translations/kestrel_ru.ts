@@ -510,6 +510,10 @@
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>Примечание: в очень сложных сценах с большим количеством деталей и движения битрейт может быть намного выше рекомендуемого.</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -617,6 +621,77 @@
         <source>Currently the latest version.</source>
         <translation>Установлена последняя версия.</translation>
     </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавление группы</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Изменение группы</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Удаление группы</translation>
+    </message>
+    <message>
+        <source>Switch Standard</source>
+        <translation>Смена стандарта</translation>
+    </message>
+    <message>
+        <source>Open Plan...</source>
+        <translation>Открыть план...</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Сохранить план</translation>
+    </message>
+    <message>
+        <source>Save Plan As...</source>
+        <translation>Сохранить план как...</translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>Недавние планы</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>%1%2 - Kestrel</source>
+        <translation>%1%2 - Kestrel</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Открыть план</translation>
+    </message>
+    <message>
+        <source>Kestrel plans (*.%1)</source>
+        <translation>Планы Kestrel (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Cannot save the language to %1.</source>
+        <translation>Не удалось сохранить язык в %1.</translation>
+    </message>
+    <message>
+        <source>Restart Kestrel to see it in the language you chose.</source>
+        <translation>Перезапустите Kestrel, чтобы переключиться на выбранный язык.</translation>
+    </message>
 </context>
 <context>
     <name>NM_Kestrel::DownloadDialog</name>
@@ -631,6 +706,114 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: is missing</source>
+        <translation>%1: отсутствует</translation>
+    </message>
+    <message>
+        <source>%1: must be a text</source>
+        <translation>%1: должно быть текстом</translation>
+    </message>
+    <message>
+        <source>%1: must be a number</source>
+        <translation>%1: должно быть числом</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1: %2 не целое число</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3</source>
+        <translation>%1: %2 больше %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below %3</source>
+        <translation>%1: %2 меньше %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1: «%2» не из списка %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a list</source>
+        <translation>%1: должно быть списком</translation>
+    </message>
+    <message>
+        <source>%1: must be an object</source>
+        <translation>%1: должно быть объектом</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>is no regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>не JSON: %1 в позиции %2</translation>
+    </message>
+    <message>
+        <source>not a plan: the file holds no JSON object</source>
+        <translation>не план: в файле нет объекта JSON</translation>
+    </message>
+    <message>
+        <source>kestrelPlan: version %1 is newer than this program reads (%2)</source>
+        <translation>kestrelPlan: версия %1 новее, чем читает эта программа (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: не удалось сохранить: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>Открыть план</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChangesDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1050,13 @@
     <message>
         <source>OFF</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <source>Plan</source>
+        <translation>План</translation>
     </message>
 </context>
 </TS>

@@ -510,6 +510,10 @@
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
         <translation>注意：对于细节和运动极多的复杂场景，实际码率可能远高于推荐值。</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -617,6 +621,77 @@
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
     </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加通道组</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>编辑通道组</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>删除通道组</translation>
+    </message>
+    <message>
+        <source>Switch Standard</source>
+        <translation>切换制式</translation>
+    </message>
+    <message>
+        <source>Open Plan...</source>
+        <translation>打开方案...</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>保存方案</translation>
+    </message>
+    <message>
+        <source>Save Plan As...</source>
+        <translation>方案另存为...</translation>
+    </message>
+    <message>
+        <source>Recent Plans</source>
+        <translation>最近的方案</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>%1%2 - Kestrel</source>
+        <translation>%1%2 - Kestrel</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>打开方案</translation>
+    </message>
+    <message>
+        <source>Kestrel plans (*.%1)</source>
+        <translation>Kestrel 方案 (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Cannot save the language to %1.</source>
+        <translation>无法将语言保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Restart Kestrel to see it in the language you chose.</source>
+        <translation>请重新启动 Kestrel 以使用所选语言。</translation>
+    </message>
 </context>
 <context>
     <name>NM_Kestrel::DownloadDialog</name>
@@ -631,6 +706,114 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::SaveChangesDialog</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <translation>是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: is missing</source>
+        <translation>%1：缺失</translation>
+    </message>
+    <message>
+        <source>%1: must be a text</source>
+        <translation>%1：必须是文本</translation>
+    </message>
+    <message>
+        <source>%1: must be a number</source>
+        <translation>%1：必须是数字</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1：%2 不是整数</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3</source>
+        <translation>%1：%2 大于 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below %3</source>
+        <translation>%1：%2 小于 %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1：“%2”不是 %3 之一</translation>
+    </message>
+    <message>
+        <source>%1: must be a list</source>
+        <translation>%1：必须是列表</translation>
+    </message>
+    <message>
+        <source>%1: must be an object</source>
+        <translation>%1：必须是对象</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>is no regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>is larger than %1 MB</source>
+        <translation>大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at offset %2</source>
+        <translation>不是 JSON：%1，位置 %2</translation>
+    </message>
+    <message>
+        <source>not a plan: the file holds no JSON object</source>
+        <translation>不是方案：文件中没有 JSON 对象</translation>
+    </message>
+    <message>
+        <source>kestrelPlan: version %1 is newer than this program reads (%2)</source>
+        <translation>kestrelPlan：版本 %1 比本程序可读取的版本 (%2) 更新</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1：无法保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <translation>打开方案</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChangesDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>不保存</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1050,13 @@
     <message>
         <source>OFF</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,73 @@ private slots:
         QCOMPARE(ConfigureManager::keyName(99), QString());
     }
 
+    void saveValueWritesOneSettingAndKeepsTheRest_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // empty: no file
+        QTest::addColumn<QStringList>("names"); // settings in the file after the save
+        QTest::newRow("no file") << QByteArray() << QStringList{"Translator"};
+        QTest::newRow("setting present")
+            << setupXml("<Skin><Value>Dark</Value></Skin><Translator><Value>0</Value>"
+                        "</Translator><LogLevel><Value>2</Value></LogLevel>")
+            << QStringList{"Skin", "Translator", "LogLevel"};
+        QTest::newRow("setting absent")
+            << setupXml("<Skin><Value>Dark</Value></Skin>") << QStringList{"Skin", "Translator"};
+        QTest::newRow("no value element")
+            << setupXml("<Translator/><Skin><Value>Dark</Value></Skin>")
+            << QStringList{"Translator", "Skin"};
+        // Only a direct child of the root is a setting.
+        QTest::newRow("nested namesake")
+            << setupXml("<Skin><Value>Dark</Value><Translator><Value>5</Value></Translator></Skin>")
+            << QStringList{"Skin", "Translator"};
+    }
+
+    void saveValueWritesOneSettingAndKeepsTheRest()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, names);
+        TestDataDir data;
+        if (!before.isEmpty())
+            QVERIFY(data.writeFile("Setup.xml", before));
+        const QString path = data.filePath("Setup.xml");
+        ConfigureManager held;
+        held.load(path);
+        const unsigned int heldLanguage = held.language();
+
+        QVERIFY(ConfigureManager::saveValue(ConfigureManager::Translator, "8", path));
+        QCOMPARE(held.language(), heldLanguage); // the running program keeps its language
+        ConfigureManager reread;
+        QVERIFY(reread.load(path));
+        QCOMPARE(reread.language(), 8u);
+        QStringList found;
+        for (int key = 0; key <= ConfigureManager::Skin; ++key) {
+            if (const apt::Configure* setting = reread.find(key))
+                found << setting->name();
+        }
+        QStringList sortedNames = names;
+        sortedNames.sort();
+        found.sort();
+        QCOMPARE(found, sortedNames);
+        if (names.contains("Skin"))
+            QCOMPARE(reread.skin()->value(), QStringLiteral("Dark"));
+    }
+
+    void saveValueRefusesWhatItCannotKeep()
+    {
+        TestDataDir data;
+        QVERIFY(data.writeFile("Setup.xml", "<Setup><Skin>"));
+        const QString path = data.filePath("Setup.xml");
+        QVERIFY(!ConfigureManager::saveValue(ConfigureManager::Translator, "1", path));
+        QVERIFY(!ConfigureManager::saveValue(99, "1", data.filePath("Other.xml")));
+        QVERIFY(!QFileInfo::exists(data.filePath("Other.xml")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<Setup><Skin>"));
+        // A folder in the way cannot be read as a file nor replaced.
+        QVERIFY(QDir(data.path()).mkdir("Folder.xml"));
+        QVERIFY(!ConfigureManager::saveValue(ConfigureManager::Translator, "1",
+                                             data.filePath("Folder.xml")));
+    }
+
     void languageInstallsTheTableFiles_data()
     {
         QTest::addColumn<int>("language");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +87,14 @@ void TestWindowTitle::layout()
     QCOMPARE(frames[2].right() + 1, frames[3].left());
     QCOMPARE(frames[3].right() + 1, title->width() - 4);
     QVERIFY(title->findChild<aptui::SystemMenu*>()->isHidden());
+
+    // The plan menu's button stands right before the system-menu button.
+    auto* plan = title->findChild<QPushButton*>("pushButtonPlanMenu");
+    QVERIFY(plan);
+    QCOMPARE(plan, title->planMenuButton());
+    QCOMPARE(plan->size(), QSize(24, 24));
+    QCOMPARE(plan->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(plan->mapTo(title, QPoint(24, 0)).x(), frames[0].left());
 }
 
 void TestWindowTitle::maximiseAndRestoreRenameTheButton_data()
@@ -176,10 +185,15 @@ void TestWindowTitle::minimiseAndSystemMenu()
 {
     TitledWindow window;
     QSignalSpy systemMenu(window.title, &aptui::WindowTitle::signalSystemMenu);
+    QSignalSpy planMenu(window.title, &aptui::WindowTitle::signalPlanMenu);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QTest::mouseClick(window.button("m_btnSystemMenu"), Qt::LeftButton);
+    QCOMPARE(systemMenu.count(), 1);
+    QCOMPARE(planMenu.count(), 0);
+    QTest::mouseClick(window.title->planMenuButton(), Qt::LeftButton);
+    QCOMPARE(planMenu.count(), 1);
     QCOMPARE(systemMenu.count(), 1);
     QVERIFY(!window.isMinimized());
 

@@ -105,7 +105,11 @@ private slots:
         QCOMPARE(cardList()->count(), 1);
         QCOMPARE(results(), afterOne);
 
-        whenModal(pressConfirm);
+        // Unsaved groups: first what becomes of them, then the list's own question.
+        whenModal([](QWidget* question) {
+            whenModal(pressConfirm);
+            child<QAbstractButton>(question, "btnDiscard")->click();
+        });
         child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
         QCOMPARE(cardList()->count(), 0);
         QVERIFY(!m_window->isCovered());

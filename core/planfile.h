@@ -1,0 +1,35 @@
+#ifndef PLANFILE_H
+#define PLANFILE_H
+
+#include "core/plan.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// Plan files: UTF-8 JSON. A file is checked whole before anything of it is used, so a refused
+// file leaves the caller's plan as it was.
+class PlanFile
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanFile)
+
+public:
+    static constexpr int kVersion = 1;
+    static QString suffix(); // without the dot
+
+    // On failure the message names the file and the first offending key.
+    static bool read(const QString& path, Plan& plan, QString& error);
+    // The same check on the file's content; the message names only the key.
+    static bool parse(const QByteArray& json, Plan& plan, QString& error);
+
+    static QByteArray toJson(const Plan& plan);
+    // All or nothing: a failed save leaves an older file of that name as it was.
+    static bool write(const QString& path, const Plan& plan, QString& error);
+
+    // A group's name as the user typed it, without the group number the list adds.
+    static QString typedName(const StructDeviceItem& group);
+    // The name the list shows for a typed name in a group with that number.
+    static QString numberedName(const QString& typedName, int number);
+};
+
+#endif

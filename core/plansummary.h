@@ -1,0 +1,31 @@
+#ifndef PLANSUMMARY_H
+#define PLANSUMMARY_H
+
+#include "core/calculatorresults.h"
+#include "core/plan.h"
+#include "core/plantotals.h"
+#include "core/result.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The figures the window shows for a plan, worked out by the same functions the window uses:
+// the totals of its groups, the calculator's time-mode and disk-mode results for its inputs,
+// and the Result the report prints.
+class PlanSummary
+{
+public:
+    static PlanSummary of(const Plan& plan);
+
+    // The command line's forms of it; their labels stay English, so scripts can read them.
+    QJsonObject toJson() const;
+    QString toText() const;
+
+    Plan plan;
+    PlanTotals totals;
+    CalculatorResults::RecordingTime time;
+    CalculatorResults::DiskSpace disk;
+    Result result;
+};
+
+#endif

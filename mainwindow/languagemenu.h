@@ -1,0 +1,35 @@
+#ifndef LANGUAGEMENU_H
+#define LANGUAGEMENU_H
+
+#include "aptui/menu.h"
+
+class QActionGroup;
+
+// The "Language" submenu: each language under its own name. A choice is written to Setup.xml
+// and shows after a restart, since the translations are installed once at start-up.
+class LanguageMenu : public aptui::Menu
+{
+    Q_OBJECT
+public:
+    explicit LanguageMenu(QWidget* parent = nullptr);
+
+    // The language number the menu shows as chosen.
+    int chosenLanguage() const { return m_chosen; }
+
+signals:
+    // Around the hint boxes it shows, so that the main window can cover itself meanwhile.
+    void signalCover();
+    void signalDiscover();
+
+public slots:
+    void onLanguageChosen(int language);
+
+private:
+    void checkChosen();
+    void showHint(const QString& text);
+
+    QActionGroup* m_group;
+    int m_chosen;
+};
+
+#endif

@@ -1,0 +1,68 @@
+#ifndef PLANSESSION_H
+#define PLANSESSION_H
+
+#include "core/calculatorinputs.h"
+#include "core/plan.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+class CapacityCalculation;
+class DataCalculatorPage;
+class DeviceAddPage;
+class DeviceEditor;
+
+// The plan the window shows, as a file: its name and path, whether it has unsaved changes, and
+// the undo history of its list. The window's pages keep the plan itself; this reads it from them
+// and puts a plan or an earlier state back into them.
+class PlanSession : public QObject
+{
+    Q_OBJECT
+public:
+    // What an undo step puts back. The path and the calculator's inputs only for an opened plan.
+    struct Snapshot {
+        Plan plan;
+        QString path;
+    };
+
+    PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculatorPage* calculator,
+                CapacityCalculation* panel, QObject* parent);
+
+    Plan currentPlan() const;
+    QString filePath() const { return m_path; }
+    // The plan's name, else the file's, else "Untitled".
+    QString displayName() const;
+    bool isModified() const;
+    QUndoStack* undoStack() { return &m_undoStack; }
+
+    // On failure the plan stays as it was and error says why, naming the file.
+    bool open(const QString& path, QString& error);
+    bool save(const QString& path, QString& error);
+
+    // Puts a snapshot into the pages without recording it as a change.
+    void restore(const Snapshot& snapshot, bool wholePlan);
+
+signals:
+    // The name, the path or the unsaved state may have changed.
+    void signalStateChanged();
+
+public slots:
+    // Called after each change of the list or the standard: makes it one undo step.
+    void recordChange(const QString& text);
+
+private:
+    DeviceEditor* m_editor;
+    DeviceAddPage* m_list;
+    DataCalculatorPage* m_calculator;
+    CapacityCalculation* m_panel;
+    QUndoStack m_undoStack;
+    QString m_path;
+    QString m_name;
+    CalculatorInputs m_savedInputs; // the calculator's inputs as last opened or saved
+    Plan m_last;                    // the list and standard as the last undo step left them
+    bool m_restoring = false;
+};
+
+#endif
