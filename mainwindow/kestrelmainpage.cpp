@@ -18,6 +18,7 @@
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
 #include "mainwindow/savechangesdialog.h"
+#include "mainwindow/storagedesignpanel.h"
 #include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
 #include "ui_kestrelmainpage.h"
@@ -197,7 +198,12 @@ void KestrelMainPage::createPlanActions()
     addAction(undo);
     addAction(redo);
 
-    m_planActions = {open, save, saveAs, m_recentMenu->menuAction(), nullptr, undo, redo};
+    QAction* design = createPlanAction(tr("Storage design"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                       "actionStorageDesign");
+    connect(design, &QAction::triggered, this, &KestrelMainPage::onStorageDesign);
+
+    m_planActions = {open, save,    saveAs, m_recentMenu->menuAction(), nullptr, undo,
+                     redo, nullptr, design};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -225,6 +231,17 @@ void KestrelMainPage::addPlanActions(QMenu* menu)
     }
     if (before)
         menu->insertSeparator(before);
+}
+
+void KestrelMainPage::onStorageDesign()
+{
+    if (!m_designPanel) {
+        m_designPanel = new StorageDesignPanel(m_planSession, this);
+        m_designPanel->setObjectName(QStringLiteral("storageDesignPanel"));
+    }
+    m_designPanel->show();
+    m_designPanel->raise();
+    m_designPanel->activateWindow();
 }
 
 void KestrelMainPage::fillRecentMenu()

@@ -677,6 +677,10 @@
         <source>Kestrel plans (*.%1)</source>
         <translation>Планы Kestrel (*.%1)</translation>
     </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -804,6 +808,14 @@
         <source>Open Plan</source>
         <translation>Открыть план</translation>
     </message>
+    <message>
+        <source>Change Storage Design</source>
+        <translation>Изменение проекта хранилища</translation>
+    </message>
+    <message>
+        <source>Remove Storage Design</source>
+        <translation>Удаление проекта хранилища</translation>
+    </message>
 </context>
 <context>
     <name>SaveChangesDialog</name>
@@ -875,6 +887,137 @@
     <message>
         <source>No RAID</source>
         <translation>Без RAID</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesignPanel</name>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
+    <message>
+        <source>Design inputs</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Motion recording:</source>
+        <translation>Запись по движению:</translation>
+    </message>
+    <message>
+        <source>The share of the recording hours actually written, for event or motion recording.</source>
+        <translation>Доля часов записи, которые действительно записываются, — для записи по событию или движению.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>Ёмкость диска:</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>Уровень RAID:</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>Резервных дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Channels per recorder:</source>
+        <translation>Каналов на регистратор:</translation>
+    </message>
+    <message>
+        <source>Incoming bandwidth per recorder:</source>
+        <translation>Входящая полоса регистратора:</translation>
+    </message>
+    <message>
+        <source>The recording bitrate one recorder takes in at most.</source>
+        <translation>Наибольший битрейт записи, который принимает один регистратор.</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Мбит/с</translation>
+    </message>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>Регистраторы и диски</translation>
+    </message>
+    <message>
+        <source>Hours recorded in the save period:</source>
+        <translation>Часов записи за срок хранения:</translation>
+    </message>
+    <message>
+        <source>Recorded channels:</source>
+        <translation>Записываемых каналов:</translation>
+    </message>
+    <message>
+        <source>Recording bitrate:</source>
+        <translation>Битрейт записи:</translation>
+    </message>
+    <message>
+        <source>Required storage:</source>
+        <translation>Требуемая ёмкость:</translation>
+    </message>
+    <message>
+        <source>Recorders:</source>
+        <translation>Регистраторов:</translation>
+    </message>
+    <message>
+        <source>Disks per recorder:</source>
+        <translation>Дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Disks in all:</source>
+        <translation>Всего дисков:</translation>
+    </message>
+    <message>
+        <source>Usable storage:</source>
+        <translation>Полезная ёмкость:</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Recording (kbps)</source>
+        <translation>Запись (kbps)</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>Доля (%)</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Объём (GB)</translation>
+    </message>
+    <message>
+        <source>Remove from the Plan</source>
+        <translation>Убрать из плана</translation>
+    </message>
+    <message>
+        <source>The plan goes back to the default design, and its report leaves the design out.</source>
+        <translation>План возвращается к проекту по умолчанию, а отчёт выходит без проекта хранилища.</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,10 @@
         <source>Kestrel plans (*.%1)</source>
         <translation>Kestrel 方案 (*.%1)</translation>
     </message>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -804,6 +808,14 @@
         <source>Open Plan</source>
         <translation>打开方案</translation>
     </message>
+    <message>
+        <source>Change Storage Design</source>
+        <translation>修改存储设计</translation>
+    </message>
+    <message>
+        <source>Remove Storage Design</source>
+        <translation>移除存储设计</translation>
+    </message>
 </context>
 <context>
     <name>SaveChangesDialog</name>
@@ -875,6 +887,137 @@
     <message>
         <source>No RAID</source>
         <translation>无 RAID</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesignPanel</name>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
+    <message>
+        <source>Design inputs</source>
+        <translation>设计参数</translation>
+    </message>
+    <message>
+        <source>Motion recording:</source>
+        <translation>移动侦测录像：</translation>
+    </message>
+    <message>
+        <source>The share of the recording hours actually written, for event or motion recording.</source>
+        <translation>实际写入的录像时长占比，用于事件或移动侦测录像。</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>硬盘容量：</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>RAID 级别：</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>每台录像机热备盘：</translation>
+    </message>
+    <message>
+        <source>Channels per recorder:</source>
+        <translation>每台录像机通道数：</translation>
+    </message>
+    <message>
+        <source>Incoming bandwidth per recorder:</source>
+        <translation>每台录像机接入带宽：</translation>
+    </message>
+    <message>
+        <source>The recording bitrate one recorder takes in at most.</source>
+        <translation>一台录像机最多可接入的录像码率。</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>录像机和硬盘</translation>
+    </message>
+    <message>
+        <source>Hours recorded in the save period:</source>
+        <translation>保存期内录像小时数：</translation>
+    </message>
+    <message>
+        <source>Recorded channels:</source>
+        <translation>录像通道数：</translation>
+    </message>
+    <message>
+        <source>Recording bitrate:</source>
+        <translation>录像码率：</translation>
+    </message>
+    <message>
+        <source>Required storage:</source>
+        <translation>所需存储容量：</translation>
+    </message>
+    <message>
+        <source>Recorders:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <source>Disks per recorder:</source>
+        <translation>每台录像机硬盘数：</translation>
+    </message>
+    <message>
+        <source>Disks in all:</source>
+        <translation>硬盘总数：</translation>
+    </message>
+    <message>
+        <source>Usable storage:</source>
+        <translation>可用存储容量：</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Recording (kbps)</source>
+        <translation>录像 (kbps)</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>占比 (%)</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>存储 (GB)</translation>
+    </message>
+    <message>
+        <source>Remove from the Plan</source>
+        <translation>从方案中移除</translation>
+    </message>
+    <message>
+        <source>The plan goes back to the default design, and its report leaves the design out.</source>
+        <translation>方案恢复默认设计，报告中不再包含存储设计。</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
