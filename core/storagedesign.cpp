@@ -68,6 +68,13 @@ StorageDesign StorageDesign::of(const Plan& plan)
     return design;
 }
 
+std::optional<StorageDesign> StorageDesign::ofDesignedPlan(const Plan& plan)
+{
+    if (!plan.design)
+        return std::nullopt;
+    return of(plan);
+}
+
 qint64 StorageDesign::disksPerRecorderFor(RaidLevel raid, qint64 dataDisks, int hotSpares)
 {
     if (dataDisks == 0)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The recorders and disks a plan's recording needs for its save period, with the design's
 // motion share, disk size, RAID level and recorder limits (the defaults when the plan has no
 // design settings). Whole counts are rounded up from the exact figures.
@@ -26,6 +28,8 @@ public:
     };
 
     static StorageDesign of(const Plan& plan);
+    // Only for a plan with design settings, as the report shows it.
+    static std::optional<StorageDesign> ofDesignedPlan(const Plan& plan);
 
     // Data disks plus what the RAID level adds, plus the hot spares; none without data disks.
     static qint64 disksPerRecorderFor(RaidLevel raid, qint64 dataDisks, int hotSpares);

@@ -243,7 +243,7 @@ void DeviceAddPage::sendBandwidth(const PlanTotals& totals)
     emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, value, unit);
 }
 
-void DeviceAddPage::onExportDeviceItems(Result result)
+void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<StorageDesign>& design)
 {
     if (m_deviceData.isEmpty())
         return;
@@ -251,8 +251,8 @@ void DeviceAddPage::onExportDeviceItems(Result result)
         QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("File (*.pdf )"));
     if (fileName.isEmpty())
         return;
-    const bool saved =
-        ReportWriter::writePdf(ReportContent::sections(m_deviceData.values(), result), fileName);
+    const bool saved = ReportWriter::writePdf(
+        ReportContent::sections(m_deviceData.values(), result, design), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

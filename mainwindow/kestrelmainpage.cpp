@@ -424,7 +424,7 @@ void KestrelMainPage::onGetCalResults()
 {
     Result result;
     static_cast<DataCalculatorPage*>(getDataCalculatorPage())->getCalResults(result);
-    emit signalExportPdf(result);
+    emit signalExportPdf(result, StorageDesign::ofDesignedPlan(m_planSession->currentPlan()));
 }
 
 void KestrelMainPage::resizeAddBoarder() {}

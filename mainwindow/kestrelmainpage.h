@@ -2,11 +2,13 @@
 #define KESTRELMAINPAGE_H
 
 #include "core/result.h"
+#include "core/storagedesign.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QHBoxLayout;
@@ -63,7 +65,8 @@ public:
     aptui::Menu* planMenu() const { return m_planMenu; }
 
 signals:
-    void signalExportPdf(Result result);
+    // The design only for a plan with design settings.
+    void signalExportPdf(Result result, std::optional<StorageDesign> design);
     void signalGetHelp();
 
 public slots:

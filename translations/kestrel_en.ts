@@ -395,6 +395,86 @@
         <source>Total Band Width</source>
         <translation>Total Band Width</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Storage design</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>Motion Recording</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Disk Size</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID Level</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>Hot Spares per Recorder</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>Channels per Recorder</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>Incoming Bandwidth per Recorder</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>Recorded Channels</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>Required Storage</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Recorders</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>Disks per Recorder</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>Disks in All</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>Usable Storage</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Channel Group</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>Recording Bitrate(kbps)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>Share(%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>Storage(GB)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>

@@ -395,6 +395,86 @@
         <source>Total Band Width</source>
         <translation>Общая пропускная способность</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>Запись по движению</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Ёмкость диска</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Уровень RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>Резервных дисков на регистратор</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>Каналов на регистратор</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>Входящая полоса регистратора</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>Записываемых каналов</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>Требуемая ёмкость</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>Дисков на регистратор</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>Всего дисков</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>Полезная ёмкость</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Группа каналов</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>Битрейт записи (kbps)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>Доля (%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>Объём (GB)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>

@@ -395,6 +395,86 @@
         <source>Total Band Width</source>
         <translation>总带宽</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>移动侦测录像</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>硬盘容量</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID 级别</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>每台录像机热备盘</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>每台录像机通道数</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>每台录像机接入带宽</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>录像通道数</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>所需存储容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机数</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>每台录像机硬盘数</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>硬盘总数</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>可用存储容量</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>录像码率(kbps)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>占比(%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>存储(GB)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>

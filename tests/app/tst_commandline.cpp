@@ -151,6 +151,22 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     }
 
+    void reportHasTheDesignOnlyWithIt()
+    {
+        QByteArray json = kPlan;
+        json.chop(1);
+        const QString plain = m_dir.filePath("plain.pdf");
+        const QString designed = m_dir.filePath("designed.pdf");
+        QCOMPARE(kestrel({"--report", write("plain.kestrel", kPlan), "-o", plain}).exitCode, 0);
+        QCOMPARE(kestrel({"--report", write("designed.kestrel", json + kDesign), "-o", designed})
+                     .exitCode,
+                 0);
+        QVERIFY(!pdfText(plain).contains("Storage design"));
+        const QString text = pdfText(designed).simplified();
+        for (const char* expected : {"Storage design", "RAID 5", "0.36 TB", "88.9", "318.0"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    }
+
     void failuresHaveTheirExitCodes_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -10,6 +10,7 @@
 #include "mainwindow/storagedesignpanel.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
+#include "tooloutput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -228,6 +230,35 @@ private slots:
         QCOMPARE(motion->value(), 100);
         trigger("actionUndo");
         QCOMPARE(session()->currentPlan().design->motionPercent, 50);
+    }
+
+    // The export button's report carries the design section once the plan has design settings.
+    void exportedReportHasTheDesign()
+    {
+        QVERIFY(m_window->openPlan(m_data->filePath("opened.kestrel")));
+        const auto exportText = [this](const QString& name) {
+            const QString path = m_data->filePath(name);
+            ModalDriver driver([&](QWidget* dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                    files->selectFile(path);
+                    QMetaObject::invokeMethod(files, "accept");
+                } else if (auto* confirm = child<QAbstractButton>(dialog, "btnConfirm")) {
+                    confirm->click();
+                }
+            });
+            child<QAbstractButton>(m_window->getCapacityCalculation(), "exportBtn")->click();
+            return toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        };
+        QString text = exportText("plain.pdf");
+        QVERIFY2(text.contains("Bandwidth"), qPrintable(text));
+        QVERIFY(!text.contains("Storage design"));
+
+        StorageDesignPanel* panel = openPanel();
+        QVERIFY(panel);
+        spin(panel, "m_spinHotSpares")->setValue(3);
+        text = exportText("designed.pdf");
+        QVERIFY2(text.contains("Storage design"), qPrintable(text));
+        QVERIFY2(text.contains("Hot Spares per Recorder"), qPrintable(text));
     }
 
     void openedPlanBringsItsDesign()
