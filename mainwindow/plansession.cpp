@@ -50,6 +50,13 @@ PlanSession::PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculat
     connect(list, &DeviceAddPage::SignalDeviceChanged, this, &PlanSession::signalPlanChanged);
 }
 
+PlanSession::~PlanSession()
+{
+    // The stack goes after the other members and reports its last clean change as it goes; the
+    // window must not read this half-destroyed session then.
+    m_undoStack.disconnect(this);
+}
+
 Plan PlanSession::currentPlan() const
 {
     Plan plan;

@@ -31,6 +31,7 @@ public:
 
     PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculatorPage* calculator,
                 CapacityCalculation* panel, QObject* parent);
+    ~PlanSession() override;
 
     Plan currentPlan() const;
     QString filePath() const { return m_path; }

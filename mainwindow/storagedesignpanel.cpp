@@ -76,7 +76,8 @@ StorageDesignPanel::~StorageDesignPanel() = default;
 
 void StorageDesignPanel::createChart()
 {
-    auto* chart = new QChart;
+    // The view's own chart: a chart set in its place would leave that one without an owner.
+    QChart* chart = m_ui->m_chartView->chart();
     m_series = new QBarSeries(chart);
     m_series->append(new QBarSet(tr("Storage (GB)")));
     chart->addSeries(m_series);
@@ -89,7 +90,6 @@ void StorageDesignPanel::createChart()
     m_series->attachAxis(m_groupAxis);
     m_series->attachAxis(m_storageAxis);
     chart->legend()->hide();
-    m_ui->m_chartView->setChart(chart); // the view owns it
     m_ui->m_chartView->setRenderHint(QPainter::Antialiasing);
 }
 
