@@ -1,4 +1,6 @@
 #include "app/configuremanager.h"
+#include "app/filedialoglocale.h"
+#include "app/lanaguagemanager.h"
 #include "app/startup.h"
 #include "app/toolsapplication.h"
 #include "iskinplugin.h"
@@ -216,6 +218,9 @@ private slots:
         apt::loadLanguage();
         QCOMPARE(QApplication::font().family(), QStringLiteral("Batang"));
         QCOMPARE(QApplication::font().pointSize(), 9);
+        QCOMPARE(QLocale(), apt::LanaguageManager::GetInstance()->locale());
+        apt::loadLanguage(); // file dialogs are watched once
+        QCOMPARE(qApp->findChildren<FileDialogLocale*>().size(), 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
 #include "core/reportcontent.h"
@@ -10,19 +11,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -463,6 +468,76 @@ private slots:
         const QString report = plainText(ReportContent::sections({}, result).join(QString()));
         for (const QString& text : expected)
             QVERIFY2(report.contains(text), qPrintable(text));
+    }
+
+    // Qt's own file dialog speaks the language too, its dates and sizes included.
+    void fileDialogIsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Chinese") << 1 << "文件夹";
+        QTest::newRow("Russian") << 8 << "Папка";
+    }
+
+    void fileDialogIsInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("plans"));
+        QFile file(dir.filePath("report.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(3000, 'x')) == 3000);
+        QVERIFY(file.flush());
+        const QDateTime modified(QDate(2024, 3, 9), QTime(16, 5));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+
+        apt::LanaguageManager manager(language);
+        const QLocale previous;
+        QLocale::setDefault(manager.locale());
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        FileDialogLocale localiser;
+        qApp->installEventFilter(&localiser);
+        QFileDialog dialog(nullptr, QString(), dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        const QAbstractItemModel* model = view->model();
+        QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
+
+        QStringList english;
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+            english << englishWords(model->headerData(column, Qt::Horizontal).toString());
+        QMap<QString, QStringList> rows;
+        for (int row = 0; row < 2; ++row) {
+            QStringList cells;
+            for (int column = 1; column < 4; ++column)
+                cells << model->index(row, column, view->rootIndex()).data().toString();
+            rows[model->index(row, 0, view->rootIndex()).data().toString()] = cells;
+            english << englishWords(cells.join(QLatin1Char(' ')));
+        }
+        QCOMPARE(rows["plans"].at(1), folder);
+        QCOMPARE(rows["report.pdf"].at(0), manager.locale().formattedDataSize(3000));
+        QCOMPARE(rows["report.pdf"].at(2),
+                 manager.locale().toString(modified, QLocale::ShortFormat));
+        // Chinese writes a shortcut letter after the text: "保存(&S)".
+        static const QRegularExpression mnemonic(QStringLiteral("\\(&\\w\\)|&"));
+        const auto words = [](QString text) { return englishWords(text.remove(mnemonic)); };
+        const QStringList labels = {"lookInLabel", "fileNameLabel", "fileTypeLabel"};
+        for (const QString& name : labels)
+            english << words(labelText(&dialog, qPrintable(name)));
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&dialog))
+                english << words(button->text()) << words(button->toolTip());
+        }
+        // The file type's name, and the unit Qt's locale data writes in every language.
+        english.removeAll(QStringLiteral("PDF"));
+        english.removeAll(QStringLiteral("KiB"));
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char(' '))));
     }
 
     // A translation must not be cut off where the English text is drawn whole.
