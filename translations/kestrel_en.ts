@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>Open Open Source Software Licenses file failed.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>Cannot open %1: no program to open PDF files is installed.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>Cannot open %1: no program to open folders is installed.</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>

@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>Не удалось открыть лицензии открытого ПО.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра PDF-файлов.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра папок.</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>

@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>无法打开开源软件许可文件。</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>无法打开 %1：未安装可打开 PDF 文件的程序。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>无法打开 %1：未安装可打开文件夹的程序。</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>
