@@ -403,6 +403,10 @@
         <source>Total Band Width</source>
         <translation>Total Band Width</translation>
     </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Kestrel report</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>

@@ -403,6 +403,10 @@
         <source>Total Band Width</source>
         <translation>Общая пропускная способность</translation>
     </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Отчёт Kestrel</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>

@@ -403,6 +403,10 @@
         <source>Total Band Width</source>
         <translation>总带宽</translation>
     </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Kestrel 报告</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
