@@ -19,6 +19,7 @@ class KestrelMainPage;
 namespace aptui
 {
 class CoverWidget;
+class EdgeResizer;
 class Menu;
 class WindowTitle;
 } // namespace aptui
@@ -76,6 +77,7 @@ private:
     void createPlanMenu();
     void createUpgradeTool();
     void centre(QWidget* dialog) const;
+    void updateMinimumSize();
 
     Ui::KestrelMainPage* m_ui = nullptr;
     QHBoxLayout* m_contentLayout = nullptr;
@@ -84,7 +86,8 @@ private:
     CapacityCalculation* m_capacityCalculation = nullptr;
     aptui::CoverWidget* m_cover = nullptr;
     bool m_covered = false;
-    std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
+    aptui::EdgeResizer* m_edgeResizer = nullptr; // made once the native window exists
+    std::unique_ptr<AboutDialog> m_aboutPanel;   // the menu shows it but does not own it
     aptui::Menu* m_aboutMenu = nullptr;
     aptui::Menu* m_planMenu = nullptr;
     LanguageMenu* m_languageMenu = nullptr;
