@@ -369,15 +369,15 @@
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>录像时长(按天)</translation>
+        <translation>录像保存时间(按天)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>录像时长(按周)</translation>
+        <translation>录像保存时间(按周)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>录像时长(按月)</translation>
+        <translation>录像保存时间(按月)</translation>
     </message>
     <message>
         <source>Time Given</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>设备总数</translation>
+        <translation>通道总数</translation>
     </message>
     <message>
         <source>Total Band Width</source>

@@ -108,21 +108,22 @@ std::optional<QString> shownText(const QWidget* widget)
     return std::nullopt;
 }
 
-// Latin words an installer reads as they are in every language.
-bool isKeptAsItIs(const QString& word)
+// Latin words an installer reads as they are in every language; Chinese also writes the units
+// in Latin letters, Russian does not.
+bool isKeptAsItIs(const QString& word, bool withUnits)
 {
-    static const QStringList kept = {"Kestrel", "IPC",  "DVR",  "PAL",   "NTSC", "kbps",
-                                     "Kbps",    "Mbps", "Gbps", "TB",    "GB",   "MB",
-                                     "fps",     "H",    "V",    "Brisk", "Iriza"};
-    return kept.contains(word);
+    static const QStringList kept = {"Kestrel", "IPC", "DVR", "PAL",   "NTSC",
+                                     "fps",     "H",   "V",   "Brisk", "Iriza"};
+    static const QStringList units = {"kbps", "Kbps", "Mbps", "Gbps", "TB", "GB", "MB"};
+    return kept.contains(word) || (withUnits && units.contains(word));
 }
 
-QStringList englishWords(const QString& text)
+QStringList englishWords(const QString& text, bool unitsAllowed = true)
 {
     static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]+\\b"));
     QStringList words;
     for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
-        if (!isKeptAsItIs(match.captured()))
+        if (!isKeptAsItIs(match.captured(), unitsAllowed))
             words << match.captured();
     }
     return words;
@@ -373,8 +374,8 @@ private slots:
                                                 "Ёмкость",
                                                 "Трафик",
                                                 "Пропускная способность (Мбит/с)",
-                                                "Кол-во: 1",
-                                                "Пост.:  kbps",
+                                                "Количество: 1",
+                                                "Постоянный:  кбит/с",
                                                 "Кадр/с: 30",
                                                 "Видео хранится:",
                                                 "Требуемая ёмкость диска:",
@@ -431,7 +432,7 @@ private slots:
         for (const auto& [pageName, page] : tour) {
             QVERIFY(!page.isEmpty());
             for (const ShownWidget& shown : page) {
-                const QStringList words = englishWords(shown.text);
+                const QStringList words = englishWords(shown.text, language != 8);
                 if (!words.isEmpty())
                     faults << QStringLiteral("%1, %2: \"%3\" is English")
                                   .arg(pageName, shown.name, words.join(QLatin1Char(' ')));
@@ -443,6 +444,24 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Each complexity level is explained with one example a Russian reader pictures at once.
+    void russianComplexityTipsGiveOneExample()
+    {
+        apt::LanaguageManager manager(8);
+        for (const char* tip :
+             {"Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, "
+              "meeting room.",
+              "Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard "
+              "parking lot.",
+              "High: scenarios with lots of details, lots of movements, or low light, e.g. "
+              "station, intersection, square."}) {
+            const QString text = QCoreApplication::translate("DeviceEditor", tip);
+            const qsizetype example = text.indexOf(QStringLiteral("например "));
+            QVERIFY2(example > 0, qPrintable(text));
+            QVERIFY2(!text.mid(example).contains(QLatin1Char(',')), qPrintable(text));
+        }
+    }
+
     // The report's captions follow the interface, its hours included.
     void reportIsInTheLanguage_data()
     {
@@ -451,7 +470,7 @@ private slots:
         QTest::newRow("Chinese") << 1 << QStringList{"设备",   "推荐码率(kbps)", "已知硬盘容量",
                                                      "24小时", "已知保存时间",   "总带宽"};
         QTest::newRow("Russian") << 8 << QStringList{"Устройства",
-                                                     "Рекомендуемый битрейт (kbps)",
+                                                     "Рекомендуемый битрейт (кбит/с)",
                                                      "Заданная ёмкость диска",
                                                      "24 ч",
                                                      "Заданный срок хранения",
