@@ -1,5 +1,7 @@
 #include "core/reportcontent.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 QString hoursText(int hours)
@@ -66,4 +68,14 @@ QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const
         titleBlock(tr("Bandwidth")) + dataTable({tr("Total device number"), tr("Total Band Width")},
                                                 {{result.strChannelCount, result.strBandWidth}}),
     };
+}
+
+QString ReportContent::proposedFileName(const QString& planName, const QDate& date)
+{
+    // Separators of either system, a drive's colon and control characters.
+    static const QRegularExpression unfit(QStringLiteral("[/\\\\:\\x00-\\x1f\\x7f]"));
+    QString name = planName.simplified().replace(unfit, QStringLiteral("_"));
+    if (name.isEmpty())
+        name = tr("Kestrel report");
+    return name + QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }

@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>Не удалось открыть лицензии открытого ПО.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра PDF-файлов.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра папок.</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>
@@ -155,11 +163,11 @@
     </message>
     <message>
         <source>TB</source>
-        <translation>TB</translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>record time :</source>
@@ -219,11 +227,11 @@
     </message>
     <message>
         <source> TB</source>
-        <translation> TB</translation>
+        <translation> ТБ</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation> GB</translation>
+        <translation> ГБ</translation>
     </message>
 </context>
 <context>
@@ -297,7 +305,7 @@
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Кбит/с</translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -345,7 +353,7 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>Рекомендуемый битрейт (kbps)</translation>
+        <translation>Рекомендуемый битрейт (кбит/с)</translation>
     </message>
     <message>
         <source>Space Given</source>
@@ -361,15 +369,15 @@
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>Время записи (дни)</translation>
+        <translation>Срок хранения (дни)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>Время записи (недели)</translation>
+        <translation>Срок хранения (недели)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>Время записи (месяцы)</translation>
+        <translation>Срок хранения (месяцы)</translation>
     </message>
     <message>
         <source>Time Given</source>
@@ -389,11 +397,15 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>Всего устройств</translation>
+        <translation>Всего каналов</translation>
     </message>
     <message>
         <source>Total Band Width</source>
         <translation>Общая пропускная способность</translation>
+    </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Отчёт Kestrel</translation>
     </message>
 </context>
 <context>
@@ -488,7 +500,7 @@
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation>Низкая: мало деталей и движения, например лестница, склад, переговорная.</translation>
+        <translation>Низкая: мало деталей и мало движения, например лестничная клетка.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -496,7 +508,7 @@
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation>Средняя: умеренно деталей и движения, например приёмная, школьная парковка.</translation>
+        <translation>Средняя: умеренно деталей и движения, например школьный двор.</translation>
     </message>
     <message>
         <source>High</source>
@@ -504,7 +516,7 @@
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation>Высокая: много деталей и движения или слабое освещение, например вокзал, перекрёсток, площадь.</translation>
+        <translation>Высокая: много деталей и движения или слабое освещение, например оживлённый перекрёсток.</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
@@ -538,7 +550,7 @@
     </message>
     <message>
         <source>Counts :</source>
-        <translation>Кол-во:</translation>
+        <translation>Количество:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
@@ -558,15 +570,15 @@
     </message>
     <message>
         <source>Counts : %1</source>
-        <translation>Кол-во: %1</translation>
+        <translation>Количество: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Пост.: %1 kbps</translation>
+        <translation>Постоянный: %1 кбит/с</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Перем.: %1 kbps</translation>
+        <translation>Переменный: %1 кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -806,6 +818,22 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Form</source>
@@ -847,7 +875,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;МБ&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
@@ -886,7 +914,7 @@
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
-        <translation>Сцена,Кодек,Разрешение,Рекомендуемый битрейт (kbps),Путь к изображению
+        <translation>Сцена,Кодек,Разрешение,Рекомендуемый битрейт (кбит/с),Путь к изображению
 </translation>
     </message>
     <message>
