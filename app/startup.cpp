@@ -1,9 +1,10 @@
 #include "startup.h"
 
+#include "catalogue/configuremanager.h"
+#include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
 #include "app/toolsapplication.h"
 #include "aptui/hintbox.h"
-#include "catalogue/configuremanager.h"
 #include "cfile.h"
 #include "guisettings.h"
 #include "iskinplugin.h"
@@ -139,6 +140,10 @@ void loadLanguage()
     else if (language->language() == 9)
         QApplication::setFont(applicationFont(QStringLiteral("Batang")));
     TesselGUIToolkit::InitGuiLocale(language->locale());
+    // Dates and numbers in Qt's own dialogs follow the interface language, not the system's.
+    QLocale::setDefault(language->locale());
+    if (!qApp->findChild<FileDialogLocale*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new FileDialogLocale(qApp));
 }
 
 bool checkDisplayResolution(const QList<QRect>& screens)

@@ -32,7 +32,8 @@ DataCalculatorPage::DataCalculatorPage(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_storageCalculator = std::make_unique<StorageCalculator>();
-    setFixedWidth(300);
+    // The column grows with a wide window; its three mode buttons need 330.
+    setMinimumWidth(330);
     selectModeButton(m_ui->calBandWithBtn);
     initToolTips();
     initConnections();

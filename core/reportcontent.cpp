@@ -1,5 +1,7 @@
 #include "core/reportcontent.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 // Closes what a title block leaves open, so that a further data table of the section stands
@@ -103,4 +105,14 @@ QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const
     if (design)
         content << designSection(*design);
     return content;
+}
+
+QString ReportContent::proposedFileName(const QString& planName, const QDate& date)
+{
+    // Separators of either system, a drive's colon and control characters.
+    static const QRegularExpression unfit(QStringLiteral("[/\\\\:\\x00-\\x1f\\x7f]"));
+    QString name = planName.simplified().replace(unfit, QStringLiteral("_"));
+    if (name.isEmpty())
+        name = tr("Kestrel report");
+    return name + QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }

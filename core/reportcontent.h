@@ -6,6 +6,7 @@
 #include "core/structdeviceitem.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ public:
     // design, when given: its inputs, the recorders and disks, and each group's share.
     static QStringList sections(const QList<StructDeviceItem>& groups, const Result& result,
                                 const std::optional<StorageDesign>& design = std::nullopt);
+
+    // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
+    // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
+    // a file name cannot hold become "_".
+    static QString proposedFileName(const QString& planName, const QDate& date);
 
 private:
     static QString designSection(const StorageDesign& design);

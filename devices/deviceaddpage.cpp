@@ -12,11 +12,14 @@
 
 #include "ui_deviceaddpage.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
+#include <QStandardPaths>
 
 using NM_Kestrel::DeviceItemWidget;
 
@@ -243,12 +246,34 @@ void DeviceAddPage::sendBandwidth(const PlanTotals& totals)
     emit signalDeviceChangedToBandwith(channelCount, ipcCount, dvrCount, value, unit);
 }
 
+QString DeviceAddPage::askReportFileName()
+{
+    if (m_reportFolder.isEmpty()) {
+        m_reportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Not every home has one; the dialog would otherwise drop the proposed name.
+        if (!QFileInfo(m_reportFolder).isDir())
+            m_reportFolder = QDir::homePath();
+    }
+    const QString proposal =
+        QDir(m_reportFolder)
+            .filePath(ReportContent::proposedFileName(m_planName, QDate::currentDate()));
+    QFileDialog dialog(this, tr("Save File"), proposal, tr("File (*.pdf )"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added before the dialog asks about replacing a file, so that it asks about the right one;
+    // without it a typed name gives a PDF that no double click opens.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString fileName = dialog.selectedFiles().constFirst();
+    m_reportFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
 void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<StorageDesign>& design)
 {
     if (m_deviceData.isEmpty())
         return;
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("File (*.pdf )"));
+    const QString fileName = askReportFileName();
     if (fileName.isEmpty())
         return;
     const bool saved = ReportWriter::writePdf(

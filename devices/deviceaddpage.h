@@ -47,6 +47,8 @@ public:
     QList<StructDeviceItem> deviceItems() const;
     // Puts these groups in place of the present ones without asking, numbers as they come.
     void replaceDeviceItems(const QList<StructDeviceItem>& items);
+    // The plan's name, which the report's proposed file name carries; empty for an unnamed plan.
+    void setPlanName(const QString& name) { m_planName = name; }
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -85,6 +87,7 @@ private:
     void clearAll();
     void sendTotals();
     void sendBandwidth(const PlanTotals& totals);
+    QString askReportFileName();
 
     std::unique_ptr<Ui::DeviceAddPage> m_ui;
     QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<BitrateTable> m_bitrateTable; // for the PAL/NTSC conversion only
     // Computes nothing here; building it refreshes the recorder table from the hand-kept CSV.
     std::unique_ptr<StorageCalculator> m_storageCalculator;
+    QString m_planName;
+    QString m_reportFolder; // where the last report went; the Documents folder before that
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace
@@ -38,12 +39,6 @@ QString findDocument(const QStringList& names)
         }
     }
     return QString();
-}
-
-bool openDocument(const QStringList& names)
-{
-    const QString path = findDocument(names);
-    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace
@@ -96,16 +91,32 @@ QString AboutDialog::versionNumber(const QString& versionText)
 
 bool AboutDialog::onGetHelp()
 {
-    if (openDocument(manualNames(apt::ConfigureManager::GetInstance()->language())))
-        return true;
-    showHint(tr("No user manual found."));
-    return false;
+    const QString manual =
+        findDocument(manualNames(apt::ConfigureManager::GetInstance()->language()));
+    if (manual.isEmpty()) {
+        showHint(tr("No user manual found."));
+        return false;
+    }
+    return openDocument(manual, tr("Cannot open %1: no program to open PDF files is installed."));
 }
 
 void AboutDialog::onShowLicenses()
 {
-    if (!openDocument({kLicenses}))
+    const QString licenses = findDocument({kLicenses});
+    if (licenses.isEmpty())
         showHint(tr("Open Open Source Software Licenses file failed."));
+    else
+        openDocument(licenses, tr("Cannot open %1: no program to open folders is installed."));
+}
+
+bool AboutDialog::openDocument(const QString& path, const QString& failure)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    // The document is there, so what is missing is a program of the desktop's to show it.
+    showHint(Qt::convertFromPlainText(failure.arg(QDir::toNativeSeparators(path)),
+                                      Qt::WhiteSpaceNormal));
+    return false;
 }
 
 void AboutDialog::showHint(const QString& text)

@@ -28,6 +28,8 @@ public slots:
     void onShowLicenses();
 
 private:
+    // Hands an existing document to the desktop; says so, naming it, when nothing opens it.
+    bool openDocument(const QString& path, const QString& failure);
     void showHint(const QString& text);
 };
 

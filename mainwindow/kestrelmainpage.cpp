@@ -2,6 +2,7 @@
 
 #include "aptui/coverwidget.h"
 #include "aptui/hintbox.h"
+#include "aptui/edgeresizer.h"
 #include "aptui/menu.h"
 #include "aptui/tipdialog.h"
 #include "aptui/warningdialog.h"
@@ -36,6 +37,11 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+namespace
+{
+const int kEditorMinimumWidth = 330;
+} // namespace
+
 KestrelMainPage::KestrelMainPage(QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::KestrelMainPage)
 {
@@ -51,8 +57,10 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     createPlanMenu();
 
     m_ui->topLayout->addWidget(m_windowTitle);
-    m_contentLayout->addWidget(m_deviceEditor);
-    m_contentLayout->addWidget(m_capacityCalculation);
+    // On a narrow screen the editor gives up some of its width for the list and the calculator.
+    m_deviceEditor->setMinimumWidth(kEditorMinimumWidth);
+    m_contentLayout->addWidget(m_deviceEditor, 1);
+    m_contentLayout->addWidget(m_capacityCalculation, 4);
     m_ui->m_boardLayout->addLayout(m_contentLayout);
 
     m_windowTitle->setTitle(tr("Kestrel"));
@@ -267,6 +275,11 @@ void KestrelMainPage::updateCaption()
     }
     m_windowTitle->setTitle(caption);
     setWindowTitle(caption);
+    // An untitled plan's report is proposed as "Kestrel report".
+    const bool named =
+        !m_planSession->filePath().isEmpty() || !m_planSession->currentPlan().name.isEmpty();
+    static_cast<DeviceAddPage*>(getDeviceAddPage())
+        ->setPlanName(named ? m_planSession->displayName() : QString());
 }
 
 bool KestrelMainPage::maySaveOrDiscard()
@@ -520,12 +533,25 @@ void KestrelMainPage::onUpdateCheckOver(bool isNeedUpdate)
 
 void KestrelMainPage::showEvent(QShowEvent* event)
 {
+    if (!m_edgeResizer) {
+        m_edgeResizer = new aptui::EdgeResizer(this);
+        updateMinimumSize();
+    }
     if (!m_updateCheckScheduled && m_upgradeTool) {
         m_manualCheckPending = false;
         QTimer::singleShot(1000, m_upgradeTool.get(), &UpgradeTool::checkUpdate);
         m_updateCheckScheduled = true;
     }
     QMainWindow::showEvent(event);
+}
+
+// The least size at which the whole content shows without a scroll bar; the style sheets have
+// been applied by the first show, so the sizes are the ones drawn.
+void KestrelMainPage::updateMinimumSize()
+{
+    const int frame = 2 * m_ui->scrollArea->frameWidth();
+    const QSize content = m_ui->scrollAreaWidgetContents->minimumSizeHint();
+    setMinimumSize(content.width() + frame, content.height() + frame + m_windowTitle->height());
 }
 
 void KestrelMainPage::keyPressEvent(QKeyEvent* event)

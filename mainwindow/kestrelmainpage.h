@@ -27,6 +27,7 @@ class KestrelMainPage;
 namespace aptui
 {
 class CoverWidget;
+class EdgeResizer;
 class Menu;
 class WindowTitle;
 } // namespace aptui
@@ -110,6 +111,7 @@ private:
     // Each tells the user when it fails; they keep the recent plans.
     bool openPlanFile(const QString& path);
     bool savePlanFile(const QString& path);
+    void updateMinimumSize();
 
     Ui::KestrelMainPage* m_ui = nullptr;
     QHBoxLayout* m_contentLayout = nullptr;
@@ -118,7 +120,8 @@ private:
     CapacityCalculation* m_capacityCalculation = nullptr;
     aptui::CoverWidget* m_cover = nullptr;
     bool m_covered = false;
-    std::unique_ptr<AboutDialog> m_aboutPanel; // the menu shows it but does not own it
+    aptui::EdgeResizer* m_edgeResizer = nullptr; // made once the native window exists
+    std::unique_ptr<AboutDialog> m_aboutPanel;   // the menu shows it but does not own it
     aptui::Menu* m_aboutMenu = nullptr;
     aptui::Menu* m_planMenu = nullptr;
     LanguageMenu* m_languageMenu = nullptr;

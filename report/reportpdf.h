@@ -2,6 +2,7 @@
 #define REPORTPDF_H
 
 #include <QByteArray>
+#include <QLocale>
 #include <QStringList>
 
 // Prints report sections to PDF on landscape A4 pages. Needs a QGuiApplication for its fonts,
@@ -9,8 +10,8 @@
 class ReportPdf
 {
 public:
-    // The PDF file's bytes; empty when nothing could be printed.
-    static QByteArray render(const QStringList& sections);
+    // The PDF file's bytes; empty when nothing could be printed. The language picks the fonts.
+    static QByteArray render(const QStringList& sections, const QLocale& language = QLocale());
 };
 
 #endif

@@ -3,6 +3,7 @@ set -euo pipefail
 
 KESTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# missing_packages LIST: the packages of the list file that are not installed.
 missing_packages() {
     local pkg
     while read -r pkg; do
@@ -10,12 +11,13 @@ missing_packages() {
         if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
             printf '%s\n' "$pkg"
         fi
-    done < "$KESTREL_ROOT/scripts/packages.txt"
+    done < "$1"
 }
 
+# ensure_packages [LIST]: installs what the list file (scripts/packages.txt by default) names.
 ensure_packages() {
     local missing
-    missing=$(missing_packages | tr '\n' ' ')
+    missing=$(missing_packages "${1:-$KESTREL_ROOT/scripts/packages.txt}" | tr '\n' ' ')
     [ -n "${missing// /}" ] || return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing packages. Install them with:" >&2

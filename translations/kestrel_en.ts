@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>Open Open Source Software Licenses file failed.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>Cannot open %1: no program to open PDF files is installed.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>Cannot open %1: no program to open folders is installed.</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>
@@ -394,6 +402,10 @@
     <message>
         <source>Total Band Width</source>
         <translation>Total Band Width</translation>
+    </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Kestrel report</translation>
     </message>
     <message>
         <source>%1 TB</source>
@@ -895,6 +907,22 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>Remove Storage Design</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>

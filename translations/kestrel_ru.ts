@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>Не удалось открыть лицензии открытого ПО.</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра PDF-файлов.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>Не удалось открыть %1: не установлена программа для просмотра папок.</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>
@@ -155,11 +163,11 @@
     </message>
     <message>
         <source>TB</source>
-        <translation>TB</translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>record time :</source>
@@ -219,11 +227,11 @@
     </message>
     <message>
         <source> TB</source>
-        <translation> TB</translation>
+        <translation> ТБ</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation> GB</translation>
+        <translation> ГБ</translation>
     </message>
 </context>
 <context>
@@ -297,7 +305,7 @@
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Кбит/с</translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -345,7 +353,7 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>Рекомендуемый битрейт (kbps)</translation>
+        <translation>Рекомендуемый битрейт (кбит/с)</translation>
     </message>
     <message>
         <source>Space Given</source>
@@ -361,15 +369,15 @@
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>Время записи (дни)</translation>
+        <translation>Срок хранения (дни)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>Время записи (недели)</translation>
+        <translation>Срок хранения (недели)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>Время записи (месяцы)</translation>
+        <translation>Срок хранения (месяцы)</translation>
     </message>
     <message>
         <source>Time Given</source>
@@ -389,11 +397,15 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>Всего устройств</translation>
+        <translation>Всего каналов</translation>
     </message>
     <message>
         <source>Total Band Width</source>
         <translation>Общая пропускная способность</translation>
+    </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Отчёт Kestrel</translation>
     </message>
     <message>
         <source>%1 TB</source>
@@ -465,7 +477,7 @@
     </message>
     <message>
         <source>Recording Bitrate(kbps)</source>
-        <translation>Битрейт записи (kbps)</translation>
+        <translation>Битрейт записи (кбит/с)</translation>
     </message>
     <message>
         <source>Share(%)</source>
@@ -473,7 +485,7 @@
     </message>
     <message>
         <source>Storage(GB)</source>
-        <translation>Объём (GB)</translation>
+        <translation>Объём (ГБ)</translation>
     </message>
 </context>
 <context>
@@ -568,7 +580,7 @@
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation>Низкая: мало деталей и движения, например лестница, склад, переговорная.</translation>
+        <translation>Низкая: мало деталей и мало движения, например лестничная клетка.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -576,7 +588,7 @@
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation>Средняя: умеренно деталей и движения, например приёмная, школьная парковка.</translation>
+        <translation>Средняя: умеренно деталей и движения, например школьный двор.</translation>
     </message>
     <message>
         <source>High</source>
@@ -584,7 +596,7 @@
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation>Высокая: много деталей и движения или слабое освещение, например вокзал, перекрёсток, площадь.</translation>
+        <translation>Высокая: много деталей и движения или слабое освещение, например оживлённый перекрёсток.</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
@@ -618,7 +630,7 @@
     </message>
     <message>
         <source>Counts :</source>
-        <translation>Кол-во:</translation>
+        <translation>Количество:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
@@ -638,15 +650,15 @@
     </message>
     <message>
         <source>Counts : %1</source>
-        <translation>Кол-во: %1</translation>
+        <translation>Количество: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Пост.: %1 kbps</translation>
+        <translation>Постоянный: %1 кбит/с</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Перем.: %1 kbps</translation>
+        <translation>Переменный: %1 кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
@@ -898,6 +910,22 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Form</source>
@@ -939,7 +967,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;МБ&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
@@ -997,7 +1025,7 @@
     </message>
     <message>
         <source> TB</source>
-        <translation> TB</translation>
+        <translation> ТБ</translation>
     </message>
     <message>
         <source>RAID level:</source>
@@ -1065,7 +1093,7 @@
     </message>
     <message>
         <source>Recording (kbps)</source>
-        <translation>Запись (kbps)</translation>
+        <translation>Запись (кбит/с)</translation>
     </message>
     <message>
         <source>Share (%)</source>
@@ -1073,7 +1101,7 @@
     </message>
     <message>
         <source>Storage (GB)</source>
-        <translation>Объём (GB)</translation>
+        <translation>Объём (ГБ)</translation>
     </message>
     <message>
         <source>Remove from the Plan</source>
@@ -1085,7 +1113,7 @@
     </message>
     <message>
         <source>GB</source>
-        <translation>GB</translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -1093,11 +1121,11 @@
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation>%1 kbps</translation>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation>%1 TB</translation>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1160,7 @@
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
-        <translation>Сцена,Кодек,Разрешение,Рекомендуемый битрейт (kbps),Путь к изображению
+        <translation>Сцена,Кодек,Разрешение,Рекомендуемый битрейт (кбит/с),Путь к изображению
 </translation>
     </message>
     <message>

@@ -38,6 +38,14 @@
         <source>Open Open Source Software Licenses file failed.</source>
         <translation>无法打开开源软件许可文件。</translation>
     </message>
+    <message>
+        <source>Cannot open %1: no program to open PDF files is installed.</source>
+        <translation>无法打开 %1：未安装可打开 PDF 文件的程序。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no program to open folders is installed.</source>
+        <translation>无法打开 %1：未安装可打开文件夹的程序。</translation>
+    </message>
 </context>
 <context>
     <name>BandWidthPage</name>
@@ -361,15 +369,15 @@
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>录像时长(按天)</translation>
+        <translation>录像保存时间(按天)</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>录像时长(按周)</translation>
+        <translation>录像保存时间(按周)</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>录像时长(按月)</translation>
+        <translation>录像保存时间(按月)</translation>
     </message>
     <message>
         <source>Time Given</source>
@@ -389,11 +397,15 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>设备总数</translation>
+        <translation>通道总数</translation>
     </message>
     <message>
         <source>Total Band Width</source>
         <translation>总带宽</translation>
+    </message>
+    <message>
+        <source>Kestrel report</source>
+        <translation>Kestrel 报告</translation>
     </message>
     <message>
         <source>%1 TB</source>
@@ -895,6 +907,22 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>移除存储设计</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
+#include "catalogue/configuremanager.h"
+#include "app/filedialoglocale.h"
+#include "app/lanaguagemanager.h"
 #include "app/startup.h"
 #include "app/toolsapplication.h"
-#include "catalogue/configuremanager.h"
 #include "iskinplugin.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
@@ -215,6 +217,9 @@ private slots:
         apt::loadLanguage();
         QCOMPARE(QApplication::font().family(), QStringLiteral("Batang"));
         QCOMPARE(QApplication::font().pointSize(), 9);
+        QCOMPARE(QLocale(), apt::LanaguageManager::GetInstance()->locale());
+        apt::loadLanguage(); // file dialogs are watched once
+        QCOMPARE(qApp->findChildren<FileDialogLocale*>().size(), 1);
     }
 };
 

@@ -103,7 +103,7 @@ void TestDataCalculatorPage::startsOnBandwidthWithoutCalculating()
     QCOMPARE(child<QLineEdit>("m_lineEditGT")->text(), QStringLiteral("4"));
     QCOMPARE(child<QLineEdit>("m_lineEditGT")->toolTip(), QStringLiteral("4"));
     QCOMPARE(child<QSlider>("m_hSliderDailyTime")->value(), 24);
-    QCOMPARE(m_page->width(), 300);
+    QCOMPARE(m_page->minimumWidth(), 330);
     QCOMPARE(result().strTimeByDay, QString());
 
     m_page->OnDeviceChanged(4096);

@@ -13,9 +13,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace
@@ -76,6 +79,8 @@ private slots:
     void licensesOpenShippedFolder();
     void missingDocumentsShowHintUnderCover_data();
     void missingDocumentsShowHintUnderCover();
+    void documentsNothingCanOpenAreNamed_data();
+    void documentsNothingCanOpenAreNamed();
 
 private:
     void configure(int language, int versionType);
@@ -318,6 +323,45 @@ void TestAboutDialog::missingDocumentsShowHintUnderCover()
     about.defaultWidget()->findChild<QPushButton*>(button)->click();
     QCOMPARE(events, (QStringList{"cover", hint, "discover"}));
     QVERIFY(m_recorder.opened.isEmpty());
+}
+
+void TestAboutDialog::documentsNothingCanOpenAreNamed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("manual") << "m_conerBtn" << kManual
+                            << "Cannot open %1: no program to open PDF files is installed.";
+    QTest::newRow("licences") << "aboutbtn1" << kLicenses
+                              << "Cannot open %1: no program to open folders is installed.";
+}
+
+// A desktop without a program for the document: the offscreen platform opens nothing itself.
+void TestAboutDialog::documentsNothingCanOpenAreNamed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, document);
+    QFETCH(QString, hint);
+    QVERIFY2(copyFromProgramFolder(document, m_data->path()), "build the program first");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const auto restore = qScopeGuard(
+        [this] { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open"); });
+
+    AboutDialog about;
+    QSignalSpy cover(&about, &AboutDialog::signalCover);
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->findChild<QLabel*>(QStringLiteral("m_labelNULL"))->text();
+        box->reject();
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDocument"));
+    about.defaultWidget()->findChild<QPushButton*>(button)->click();
+    QCOMPARE(QTextDocumentFragment::fromHtml(shown).toPlainText(),
+             hint.arg(m_data->filePath(document)));
+    QCOMPARE(cover.size(), 1);
 }
 
 QTEST_MAIN(TestAboutDialog)

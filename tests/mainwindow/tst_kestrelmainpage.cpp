@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,7 @@ class TestKestrelMainPage : public QObject
 private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<KestrelMainPage> m_window;
+    QTemporaryDir m_home;
 
     QListWidget* cardList() const
     {
@@ -66,6 +68,15 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Where the report dialog starts.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
+    }
+
     void init()
     {
         m_data = std::make_unique<TestDataDir>();

@@ -112,7 +112,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path())); }
+    void initTestCase()
+    {
+        // Recent plans and the report dialog's start folder are this run's own.
+        qputenv("HOME", QFile::encodeName(m_settings.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.filePath("config")));
+    }
 
     void init()
     {
@@ -240,7 +245,8 @@ private slots:
             const QString path = m_data->filePath(name);
             ModalDriver driver([&](QWidget* dialog) {
                 if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-                    files->selectFile(path);
+                    // selectFile() leaves the proposed name while the name field has the focus.
+                    child<QLineEdit>(files, "fileNameEdit")->setText(path);
                     QMetaObject::invokeMethod(files, "accept");
                 } else if (auto* confirm = child<QAbstractButton>(dialog, "btnConfirm")) {
                     confirm->click();

@@ -40,6 +40,30 @@ private slots:
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QVERIFY2(!maps.readAll().contains("libQt6Widgets"), "the report loaded QtWidgets");
     }
+
+    // Han characters the Chinese and Japanese fonts draw alike copy and search only when the
+    // embedded font is the variant of the report's language.
+    void chineseReportCopiesAsChinese()
+    {
+        const QString caption = QStringLiteral("每天录像时长 大 长 小 月");
+        const QByteArray pdf = ReportPdf::render({QStringLiteral("<p>%1</p>").arg(caption)},
+                                                 QLocale(QLocale::Chinese, QLocale::China));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("report.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pdf);
+        out.close();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(extracted.contains(caption), qPrintable(extracted));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {file});
+        QVERIFY(fonts.waitForFinished());
+        QVERIFY(fonts.readAllStandardOutput().contains("NotoSansCJKsc"));
+    }
 };
 
 QTEST_MAIN(TestReportPdf)

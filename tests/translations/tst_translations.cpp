@@ -1,3 +1,4 @@
+#include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
 #include "core/reportcontent.h"
@@ -10,19 +11,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -103,21 +108,22 @@ std::optional<QString> shownText(const QWidget* widget)
     return std::nullopt;
 }
 
-// Latin words an installer reads as they are in every language.
-bool isKeptAsItIs(const QString& word)
+// Latin words an installer reads as they are in every language; Chinese also writes the units
+// in Latin letters, Russian does not.
+bool isKeptAsItIs(const QString& word, bool withUnits)
 {
-    static const QStringList kept = {"Kestrel", "IPC",  "DVR",  "PAL",   "NTSC",  "kbps",
-                                     "Kbps",    "Mbps", "Gbps", "TB",    "GB",    "MB",
-                                     "fps",     "H",    "V",    "Brisk", "Iriza", "RAID"};
-    return kept.contains(word);
+    static const QStringList kept = {"Kestrel", "IPC", "DVR",   "PAL",   "NTSC", "fps",
+                                     "H",       "V",   "Brisk", "Iriza", "RAID"};
+    static const QStringList units = {"kbps", "Kbps", "Mbps", "Gbps", "TB", "GB", "MB"};
+    return kept.contains(word) || (withUnits && units.contains(word));
 }
 
-QStringList englishWords(const QString& text)
+QStringList englishWords(const QString& text, bool unitsAllowed = true)
 {
     static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]+\\b"));
     QStringList words;
     for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
-        if (!isKeptAsItIs(match.captured()))
+        if (!isKeptAsItIs(match.captured(), unitsAllowed))
             words << match.captured();
     }
     return words;
@@ -373,8 +379,8 @@ private slots:
                                                 "Ёмкость",
                                                 "Трафик",
                                                 "Пропускная способность (Мбит/с)",
-                                                "Кол-во: 1",
-                                                "Пост.:  kbps",
+                                                "Количество: 1",
+                                                "Постоянный:  кбит/с",
                                                 "Кадр/с: 30",
                                                 "Видео хранится:",
                                                 "Требуемая ёмкость диска:",
@@ -431,7 +437,7 @@ private slots:
         for (const auto& [pageName, page] : tour) {
             QVERIFY(!page.isEmpty());
             for (const ShownWidget& shown : page) {
-                const QStringList words = englishWords(shown.text);
+                const QStringList words = englishWords(shown.text, language != 8);
                 if (!words.isEmpty())
                     faults << QStringLiteral("%1, %2: \"%3\" is English")
                                   .arg(pageName, shown.name, words.join(QLatin1Char(' ')));
@@ -443,6 +449,24 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Each complexity level is explained with one example a Russian reader pictures at once.
+    void russianComplexityTipsGiveOneExample()
+    {
+        apt::LanaguageManager manager(8);
+        for (const char* tip :
+             {"Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, "
+              "meeting room.",
+              "Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard "
+              "parking lot.",
+              "High: scenarios with lots of details, lots of movements, or low light, e.g. "
+              "station, intersection, square."}) {
+            const QString text = QCoreApplication::translate("DeviceEditor", tip);
+            const qsizetype example = text.indexOf(QStringLiteral("например "));
+            QVERIFY2(example > 0, qPrintable(text));
+            QVERIFY2(!text.mid(example).contains(QLatin1Char(',')), qPrintable(text));
+        }
+    }
+
     // The report's captions follow the interface, its hours included.
     void reportIsInTheLanguage_data()
     {
@@ -451,7 +475,7 @@ private slots:
         QTest::newRow("Chinese") << 1 << QStringList{"设备",   "推荐码率(kbps)", "已知硬盘容量",
                                                      "24小时", "已知保存时间",   "总带宽"};
         QTest::newRow("Russian") << 8 << QStringList{"Устройства",
-                                                     "Рекомендуемый битрейт (kbps)",
+                                                     "Рекомендуемый битрейт (кбит/с)",
                                                      "Заданная ёмкость диска",
                                                      "24 ч",
                                                      "Заданный срок хранения",
@@ -468,6 +492,76 @@ private slots:
         const QString report = plainText(ReportContent::sections({}, result).join(QString()));
         for (const QString& text : expected)
             QVERIFY2(report.contains(text), qPrintable(text));
+    }
+
+    // Qt's own file dialog speaks the language too, its dates and sizes included.
+    void fileDialogIsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Chinese") << 1 << "文件夹";
+        QTest::newRow("Russian") << 8 << "Папка";
+    }
+
+    void fileDialogIsInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("plans"));
+        QFile file(dir.filePath("report.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(3000, 'x')) == 3000);
+        QVERIFY(file.flush());
+        const QDateTime modified(QDate(2024, 3, 9), QTime(16, 5));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+
+        apt::LanaguageManager manager(language);
+        const QLocale previous;
+        QLocale::setDefault(manager.locale());
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        FileDialogLocale localiser;
+        qApp->installEventFilter(&localiser);
+        QFileDialog dialog(nullptr, QString(), dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        const QAbstractItemModel* model = view->model();
+        QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
+
+        QStringList english;
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+            english << englishWords(model->headerData(column, Qt::Horizontal).toString());
+        QMap<QString, QStringList> rows;
+        for (int row = 0; row < 2; ++row) {
+            QStringList cells;
+            for (int column = 1; column < 4; ++column)
+                cells << model->index(row, column, view->rootIndex()).data().toString();
+            rows[model->index(row, 0, view->rootIndex()).data().toString()] = cells;
+            english << englishWords(cells.join(QLatin1Char(' ')));
+        }
+        QCOMPARE(rows["plans"].at(1), folder);
+        QCOMPARE(rows["report.pdf"].at(0), manager.locale().formattedDataSize(3000));
+        QCOMPARE(rows["report.pdf"].at(2),
+                 manager.locale().toString(modified, QLocale::ShortFormat));
+        // Chinese writes a shortcut letter after the text: "保存(&S)".
+        static const QRegularExpression mnemonic(QStringLiteral("\\(&\\w\\)|&"));
+        const auto words = [](QString text) { return englishWords(text.remove(mnemonic)); };
+        const QStringList labels = {"lookInLabel", "fileNameLabel", "fileTypeLabel"};
+        for (const QString& name : labels)
+            english << words(labelText(&dialog, qPrintable(name)));
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&dialog))
+                english << words(button->text()) << words(button->toolTip());
+        }
+        // The file type's name, and the unit Qt's locale data writes in every language.
+        english.removeAll(QStringLiteral("PDF"));
+        english.removeAll(QStringLiteral("KiB"));
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char(' '))));
     }
 
     // A translation must not be cut off where the English text is drawn whole.

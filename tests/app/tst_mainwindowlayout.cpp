@@ -1,0 +1,165 @@
+#include "app/startup.h"
+#include "mainwindow/kestrelmainpage.h"
+#include "testdatadir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace
+{
+// Every shown widget that reaches outside the window, and every horizontal scroll bar shown, as
+// "class name: geometry" lines.
+QStringList cutOff(const QWidget* window)
+{
+    QStringList faults;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const auto* bar = qobject_cast<const QScrollBar*>(widget);
+        if (!window->rect().contains(inWindow) || (bar && bar->orientation() == Qt::Horizontal))
+            faults << QStringLiteral("%1 %2: %3,%4 %5x%6")
+                          .arg(QString::fromLatin1(widget->metaObject()->className()),
+                               widget->objectName())
+                          .arg(inWindow.x())
+                          .arg(inWindow.y())
+                          .arg(inWindow.width())
+                          .arg(inWindow.height());
+    }
+    return faults;
+}
+} // namespace
+
+class TestMainWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+
+private slots:
+    // The program's look: its skin, style and style sheets decide the sizes.
+    void initTestCase()
+    {
+        m_data = std::make_unique<TestDataDir>();
+        QVERIFY(m_data->copyShippedData());
+        QVERIFY(m_data->writeFile("Setup.xml", "<Setup><VersionType><Value>1</Value>"
+                                               "</VersionType></Setup>"));
+        QVERIFY(QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
+                            m_data->filePath(QStringLiteral("plugins"))));
+        QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
+        apt::setDefaultFont();
+        apt::loadSkin();
+        apt::loadStyle();
+    }
+
+    void cleanupTestCase() { m_data.reset(); }
+
+    void everythingShowsAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size"); // empty: the window's minimum size
+        QTest::addColumn<int>("groups");
+        QTest::newRow("minimum size") << QSize() << 2;
+        QTest::newRow("1024 x 768, empty") << QSize(1024, 768) << 0;
+        QTest::newRow("1024 x 768, two groups") << QSize(1024, 768) << 2;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << 2;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2;
+    }
+
+    void everythingShowsAtEverySize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, groups);
+        KestrelMainPage window;
+        window.initConnections();
+        window.resize(size.isEmpty() ? QSize(1024, 768) : size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.minimumWidth() <= 1024 && window.minimumHeight() <= 768);
+        if (size.isEmpty()) {
+            size = window.minimumSize();
+            window.resize(size);
+        }
+        auto* add = window.findChild<QAbstractButton*>(QStringLiteral("m_btnAddDevice"));
+        for (int i = 0; i < groups; ++i)
+            add->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+
+        const auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        const QStringList faults = cutOff(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Where the window system does not resize the window (the offscreen platform), the window
+    // follows the pointer itself.
+    void resizesFromEdgesAndCorners_data()
+    {
+        QTest::addColumn<QPoint>("press"); // from the window's centre, in units of half its size
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<QRect>("change"); // of x, y, width and height
+        QTest::newRow("right edge") << QPoint(1, 0) << QPoint(100, 40) << QRect(0, 0, 100, 0);
+        QTest::newRow("left edge") << QPoint(-1, 0) << QPoint(-80, 0) << QRect(-80, 0, 80, 0);
+        QTest::newRow("bottom right corner")
+            << QPoint(1, 1) << QPoint(50, 30) << QRect(0, 0, 50, 30);
+        QTest::newRow("top left corner")
+            << QPoint(-1, -1) << QPoint(-20, -10) << QRect(-20, -10, 20, 10);
+        // Dragged past the minimum, the edge stops there and the opposite one stays put.
+        QTest::newRow("top edge past the minimum")
+            << QPoint(0, -1) << QPoint(0, 500) << QRect(0, 60, 0, -60);
+        QTest::newRow("inside") << QPoint(0, 0) << QPoint(100, 100) << QRect();
+    }
+
+    void resizesFromEdgesAndCorners()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, drag);
+        QFETCH(QRect, change);
+        KestrelMainPage window;
+        window.initConnections();
+        window.setGeometry(100, 100, 1100, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setMinimumSize(600, 700);
+        const QRect before = window.geometry();
+        // Just inside the border; the centre of the window for (0, 0).
+        const QPoint at(before.width() / 2 + press.x() * (before.width() / 2 - 2),
+                        before.height() / 2 + press.y() * (before.height() / 2 - 2));
+        QWindow* native = window.windowHandle();
+        // The pointer moves on the screen, whatever the window does under it.
+        const QPoint target = native->mapToGlobal(at) + drag;
+        QTest::mouseMove(native, at);
+        QTest::mousePress(native, Qt::LeftButton, {}, at);
+        QTest::mouseMove(native, native->mapFromGlobal(target));
+        QTest::mouseRelease(native, Qt::LeftButton, {}, native->mapFromGlobal(target));
+        const QRect expected(before.x() + change.x(), before.y() + change.y(),
+                             before.width() + change.width(), before.height() + change.height());
+        QTRY_COMPARE(window.geometry(), expected);
+    }
+
+    void maximisedWindowDoesNotResize()
+    {
+        KestrelMainPage window;
+        window.initConnections();
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        const QPoint edge(before.width() - 2, before.height() / 2);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(window.windowHandle(), edge - QPoint(200, 0));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, edge - QPoint(200, 0));
+        QCOMPARE(window.geometry(), before);
+    }
+};
+
+QTEST_MAIN(TestMainWindowLayout)
+#include "tst_mainwindowlayout.moc"
