@@ -2,11 +2,11 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
-#include "report/reportwriter.h"
 #include "core/planfile.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
 #include "mainwindow/aboutdialog.h"
+#include "report/reportwriter.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -112,7 +112,9 @@ int writeReport(int& argc, char** argv, const QString& path, const QString& outp
     QGuiApplication::setFont(defaultApplicationFont());
     const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
-    if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result), output)) {
+    if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result,
+                                                        StorageDesign::ofDesignedPlan(plan)),
+                                output)) {
         print(stderr, QStringLiteral("%1: could not be written\n").arg(output));
         return CommandLine::OutputFailed;
     }

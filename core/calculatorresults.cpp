@@ -121,18 +121,20 @@ void CalculatorResults::storeRecordingTime(const RecordingTime& time, Result& re
     }
 }
 
+int CalculatorResults::savePeriodHours(const DiskInputs& inputs)
+{
+    const int daysPerPeriod[] = {1, 7, 30}; // in the order of PeriodUnit
+    return inputs.period * daysPerPeriod[int(inputs.unit)] * inputs.hoursPerDay;
+}
+
 int CalculatorResults::storeSavePeriod(const DiskInputs& inputs, Result& result)
 {
-    int daysPerPeriod = 30;
     QString periodUnit = tr("Months(s)");
-    if (inputs.unit == PeriodUnit::Day) {
-        daysPerPeriod = 1;
+    if (inputs.unit == PeriodUnit::Day)
         periodUnit = tr("Day(s)");
-    } else if (inputs.unit == PeriodUnit::Week) {
-        daysPerPeriod = 7;
+    else if (inputs.unit == PeriodUnit::Week)
         periodUnit = tr("Week(s)");
-    }
     result.strSaveTime = QString::number(inputs.period) + periodUnit;
     result.iSaveRecordHours = inputs.hoursPerDay;
-    return inputs.period * daysPerPeriod * inputs.hoursPerDay;
+    return savePeriodHours(inputs);
 }

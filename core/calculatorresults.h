@@ -52,6 +52,8 @@ public:
     static void zeroResults(const TimeInputs& time, const DiskInputs& disk, Result& result);
 
     static QString sizeUnit(bool inTB);
+    // The hours recorded in the save period.
+    static int savePeriodHours(const DiskInputs& inputs);
 
 private:
     static void storeRecordingTime(const RecordingTime& time, Result& result);

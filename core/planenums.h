@@ -13,6 +13,9 @@ enum class ChannelUse { None = 0, LiveView = 1, Recording = 2, Both = 3 };
 // The calculator's modes, in the order of its pages.
 enum class CalculatorMode { Time = 0, Disk = 1, Bandwidth = 2 };
 
+// The redundancy of a recorder's disks in the storage design.
+enum class RaidLevel { None = 0, Raid1 = 1, Raid5 = 2, Raid6 = 3, Raid10 = 4 };
+
 // The editor's scene complexity levels, in the order of its list.
 enum class SceneComplexity { Low = 0, Medium = 1, High = 2 };
 

@@ -31,6 +31,8 @@ const QStringList kModes = {QStringLiteral("time"), QStringLiteral("disk"),
 const QStringList kDiskUnits = {QStringLiteral("GB"), QStringLiteral("TB")};
 const QStringList kSaveUnits = {QStringLiteral("day"), QStringLiteral("week"),
                                 QStringLiteral("month")};
+const QStringList kRaidLevels = {QStringLiteral("none"), QStringLiteral("1"), QStringLiteral("5"),
+                                 QStringLiteral("6"), QStringLiteral("10")};
 
 QString numberText(double value)
 {
@@ -95,6 +97,11 @@ public:
             return false;
         out = int(number);
         return true;
+    }
+
+    bool wholeNumber(const char* key, DesignInputs::Range range, int& out)
+    {
+        return wholeNumber(key, range.minimum, range.maximum, out);
     }
 
     bool choice(const char* key, const QStringList& options, int& index)
@@ -198,6 +205,35 @@ bool readCalculator(const QJsonObject& json, CalculatorInputs& inputs, QString& 
     return true;
 }
 
+bool readDesign(const QJsonObject& json, DesignInputs& inputs, QString& error)
+{
+    CheckedObject object(json, QStringLiteral("design"), error);
+    int raid = int(inputs.raid);
+    if (!(object.wholeNumber("motionPercent", DesignInputs::kMotionPercent, inputs.motionPercent) &&
+          object.wholeNumber("diskTB", DesignInputs::kDiskTB, inputs.diskTB) &&
+          object.choice("raid", kRaidLevels, raid) &&
+          object.wholeNumber("hotSpares", DesignInputs::kHotSpares, inputs.hotSpares) &&
+          object.wholeNumber("channelsPerRecorder", DesignInputs::kChannelsPerRecorder,
+                             inputs.channelsPerRecorder) &&
+          object.wholeNumber("recorderIncomingMbps", DesignInputs::kRecorderIncomingMbps,
+                             inputs.recorderIncomingMbps)))
+        return false;
+    inputs.raid = RaidLevel(raid);
+    return true;
+}
+
+QJsonObject designJson(const DesignInputs& inputs)
+{
+    return {
+        {QStringLiteral("motionPercent"), inputs.motionPercent},
+        {QStringLiteral("diskTB"), inputs.diskTB},
+        {QStringLiteral("raid"), kRaidLevels.at(int(inputs.raid))},
+        {QStringLiteral("hotSpares"), inputs.hotSpares},
+        {QStringLiteral("channelsPerRecorder"), inputs.channelsPerRecorder},
+        {QStringLiteral("recorderIncomingMbps"), inputs.recorderIncomingMbps},
+    };
+}
+
 QString fileMessage(const QString& path, const QString& message)
 {
     return PlanFile::tr("%1: %2").arg(path, message);
@@ -263,9 +299,10 @@ bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error)
     int standard = int(read.standard);
     QJsonArray groups;
     QJsonObject calculator;
+    QJsonObject design;
     if (!(object.text("name", read.name) && object.choice("standard", kStandards, standard) &&
           object.required("groups") && object.array("groups", groups) &&
-          object.object("calculator", calculator)))
+          object.object("calculator", calculator) && object.object("design", design)))
         return false;
     read.standard = VideoStandard(standard);
     for (int i = 0; i < groups.size(); ++i) {
@@ -275,6 +312,8 @@ bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error)
         read.groups.append(group);
     }
     if (!readCalculator(calculator, read.calculator, error))
+        return false;
+    if (object.has("design") && !readDesign(design, read.design.emplace(), error))
         return false;
     plan = read;
     return true;
@@ -308,13 +347,15 @@ QByteArray PlanFile::toJson(const Plan& plan)
         {QStringLiteral("saveUnit"), kSaveUnits.value(int(inputs.disk.unit))},
         {QStringLiteral("saveHoursPerDay"), inputs.disk.hoursPerDay},
     };
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("kestrelPlan"), kVersion},
         {QStringLiteral("name"), plan.name},
         {QStringLiteral("standard"), kStandards.at(int(plan.standard))},
         {QStringLiteral("groups"), groups},
         {QStringLiteral("calculator"), calculator},
     };
+    if (plan.design)
+        root.insert(QStringLiteral("design"), designJson(*plan.design));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

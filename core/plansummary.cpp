@@ -16,16 +16,22 @@ PlanSummary PlanSummary::of(const Plan& plan)
     summary.result.strIPCCount = QString::number(summary.totals.liveIpcChannels);
     summary.result.strDVRCount = QString::number(summary.totals.liveDvrChannels);
     summary.result.strBandWidth = summary.totals.bandwidthValue() + summary.totals.bandwidthUnit();
+    summary.design = StorageDesign::of(plan);
     return summary;
 }
 
 QJsonObject PlanSummary::toJson() const
 {
     QJsonArray groups;
-    for (const StructDeviceItem& group : plan.groups) {
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const StructDeviceItem& group = plan.groups.at(i);
+        const StorageDesign::GroupShare& share = design.groups.at(i);
         groups.append(QJsonObject{{QStringLiteral("name"), group.strChannelName},
                                   {QStringLiteral("channels"), group.iChannelCount},
-                                  {QStringLiteral("bitrateKbps"), group.dBitrate}});
+                                  {QStringLiteral("bitrateKbps"), group.dBitrate},
+                                  {QStringLiteral("recordingKbps"), share.recordingKbps},
+                                  {QStringLiteral("sharePercent"), share.sharePercent},
+                                  {QStringLiteral("storageGB"), share.storageGBText}});
     }
     return {
         {QStringLiteral("name"), plan.name},
@@ -42,6 +48,12 @@ QJsonObject PlanSummary::toJson() const
         {QStringLiteral("disk"),
          QJsonObject{{QStringLiteral("size"), disk.size},
                      {QStringLiteral("unit"), CalculatorResults::sizeUnit(disk.inTB)}}},
+        {QStringLiteral("design"),
+         QJsonObject{{QStringLiteral("recorders"), design.recorders},
+                     {QStringLiteral("disksPerRecorder"), design.disksPerRecorder},
+                     {QStringLiteral("disks"), design.disks},
+                     {QStringLiteral("requiredTB"), design.requiredTB},
+                     {QStringLiteral("usableTB"), design.usableTB}}},
     };
 }
 
@@ -50,11 +62,16 @@ QString PlanSummary::toText() const
     QStringList lines;
     if (!plan.name.isEmpty())
         lines << QStringLiteral("Plan: %1").arg(plan.name);
-    for (const StructDeviceItem& group : plan.groups) {
-        lines << QStringLiteral("%1: %2 channels, %3 kbps")
+    for (int i = 0; i < plan.groups.size(); ++i) {
+        const StructDeviceItem& group = plan.groups.at(i);
+        const StorageDesign::GroupShare& share = design.groups.at(i);
+        lines << QStringLiteral("%1: %2 channels, %3 kbps; recorded %4 kbps, %5 % of the "
+                                "recording, %6 GB")
                      .arg(group.strChannelName)
                      .arg(group.iChannelCount)
-                     .arg(group.dBitrate, 0, 'g', 6);
+                     .arg(group.dBitrate, 0, 'g', 6)
+                     .arg(QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
+                          share.storageGBText);
     }
     lines << QStringLiteral("Channels: %1, IPC: %2, DVR: %3")
                  .arg(result.strChannelCount, result.strIPCCount, result.strDVRCount)
@@ -69,6 +86,13 @@ QString PlanSummary::toText() const
           << QStringLiteral("Disk for %1 at %2 h a day: %3 %4")
                  .arg(result.strSaveTime)
                  .arg(result.iSaveRecordHours)
-                 .arg(disk.size, CalculatorResults::sizeUnit(disk.inTB));
+                 .arg(disk.size, CalculatorResults::sizeUnit(disk.inTB))
+          << QStringLiteral("Storage design: %1 recorders, %2 disks each, %3 disks in all; "
+                            "%4 TB required, %5 TB usable")
+                 .arg(design.recorders)
+                 .arg(design.disksPerRecorder)
+                 .arg(design.disks)
+                 .arg(design.requiredTB)
+                 .arg(design.usableTB);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

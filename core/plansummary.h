@@ -5,13 +5,14 @@
 #include "core/plan.h"
 #include "core/plantotals.h"
 #include "core/result.h"
+#include "core/storagedesign.h"
 
 #include <QJsonObject>
 #include <QString>
 
 // The figures the window shows for a plan, worked out by the same functions the window uses:
 // the totals of its groups, the calculator's time-mode and disk-mode results for its inputs,
-// and the Result the report prints.
+// the Result the report prints, and the storage design.
 class PlanSummary
 {
 public:
@@ -26,6 +27,7 @@ public:
     CalculatorResults::RecordingTime time;
     CalculatorResults::DiskSpace disk;
     Result result;
+    StorageDesign design;
 };
 
 #endif

@@ -8,11 +8,6 @@ namespace
 constexpr double kMega = 1024.0;
 constexpr double kGiga = 1024.0 * 1024.0;
 
-double groupBitrate(const StructDeviceItem& group)
-{
-    return group.iChannelCount * group.dBitrate;
-}
-
 // Tenths rounded up. The scaled value passes through single precision on purpose: that is the
 // step the shown figures have always had, down to the last digit.
 QString tenthsUp(float scaled)
@@ -36,15 +31,20 @@ bool PlanTotals::isViewedLive(const StructDeviceItem& group)
     return useOf(group) == ChannelUse::LiveView || useOf(group) == ChannelUse::Both;
 }
 
+double PlanTotals::bitrateOf(const StructDeviceItem& group)
+{
+    return group.iChannelCount * group.dBitrate;
+}
+
 PlanTotals PlanTotals::of(const QList<StructDeviceItem>& groups)
 {
     PlanTotals totals;
     for (const StructDeviceItem& group : groups) {
         if (isRecorded(group))
-            totals.recordingKbps += groupBitrate(group);
+            totals.recordingKbps += bitrateOf(group);
         if (!isViewedLive(group))
             continue;
-        totals.liveKbps += groupBitrate(group);
+        totals.liveKbps += bitrateOf(group);
         totals.liveChannels += group.iChannelCount;
         if (group.strDeviceType == QLatin1String("IPC"))
             totals.liveIpcChannels += group.iChannelCount;

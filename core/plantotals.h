@@ -20,6 +20,8 @@ public:
     static ChannelUse useOf(const StructDeviceItem& group);
     static bool isRecorded(const StructDeviceItem& group);
     static bool isViewedLive(const StructDeviceItem& group);
+    // The kbps of all its channels, whatever they are used for.
+    static double bitrateOf(const StructDeviceItem& group);
 
     // The live-view bandwidth as shown: a value with one decimal and its unit.
     QString bandwidthValue() const;

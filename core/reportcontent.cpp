@@ -4,6 +4,10 @@
 
 namespace
 {
+// Closes what a title block leaves open, so that a further data table of the section stands
+// beside the first rather than inside it.
+const QLatin1String kTitleEnd("</table></div>");
+
 QString hoursText(int hours)
 {
     return QString::number(hours) + ReportContent::tr("h");
@@ -43,7 +47,37 @@ QString ReportContent::dataTable(const QStringList& captions, const QList<QStrin
     return html + QStringLiteral("</table></div>");
 }
 
-QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const Result& result)
+QString ReportContent::designSection(const StorageDesign& design)
+{
+    const DesignInputs& inputs = design.inputs;
+    const QString terabytes = tr("%1 TB");
+    QList<QStringList> groupRows;
+    for (const StorageDesign::GroupShare& group : design.groups) {
+        groupRows << QStringList{group.name, QString::number(group.recordingKbps, 'g', 15),
+                                 group.sharePercent, group.storageGBText};
+    }
+    return titleBlock(tr("Storage design")) +
+           dataTable({tr("Motion Recording"), tr("Disk Size"), tr("RAID Level"),
+                      tr("Hot Spares per Recorder"), tr("Channels per Recorder"),
+                      tr("Incoming Bandwidth per Recorder")},
+                     {{tr("%1 %").arg(inputs.motionPercent), terabytes.arg(inputs.diskTB),
+                       StorageDesign::raidText(inputs.raid), QString::number(inputs.hotSpares),
+                       QString::number(inputs.channelsPerRecorder),
+                       tr("%1 Mbps").arg(inputs.recorderIncomingMbps)}}) +
+           kTitleEnd +
+           dataTable({tr("Recorded Channels"), tr("Required Storage"), tr("Recorders"),
+                      tr("Disks per Recorder"), tr("Disks in All"), tr("Usable Storage")},
+                     {{QString::number(design.recordedChannels), terabytes.arg(design.requiredTB),
+                       QString::number(design.recorders), QString::number(design.disksPerRecorder),
+                       QString::number(design.disks), terabytes.arg(design.usableTB)}}) +
+           kTitleEnd +
+           dataTable({tr("Channel Group"), tr("Recording Bitrate(kbps)"), tr("Share(%)"),
+                      tr("Storage(GB)")},
+                     groupRows);
+}
+
+QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const Result& result,
+                                    const std::optional<StorageDesign>& design)
 {
     QList<QStringList> deviceRows;
     for (const StructDeviceItem& group : groups) {
@@ -51,7 +85,7 @@ QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const
                                   group.strResolution,  group.strFrameRate,
                                   group.strEncodeType,  QString::number(group.dBitrate, 'g', 6)};
     }
-    return {
+    QStringList content = {
         titleBlock(tr("Devices")) +
             dataTable({tr("Device Name"), tr("Device Quantity"), tr("Resolution"),
                        tr("Frame Rate(fps)"), tr("Encoding"), tr("Recommended Bitrate(kbps)")},
@@ -68,6 +102,9 @@ QStringList ReportContent::sections(const QList<StructDeviceItem>& groups, const
         titleBlock(tr("Bandwidth")) + dataTable({tr("Total device number"), tr("Total Band Width")},
                                                 {{result.strChannelCount, result.strBandWidth}}),
     };
+    if (design)
+        content << designSection(*design);
+    return content;
 }
 
 QString ReportContent::proposedFileName(const QString& planName, const QDate& date)

@@ -2,6 +2,7 @@
 #define REPORTCONTENT_H
 
 #include "core/result.h"
+#include "core/storagedesign.h"
 #include "core/structdeviceitem.h"
 
 #include <QCoreApplication>
@@ -10,16 +11,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the report of a plan says: its channel groups and the calculation results, in four
-// sections of rich text.
+// sections of rich text, and a fifth for a plan with design settings.
 class ReportContent
 {
     Q_DECLARE_TR_FUNCTIONS(DeviceAddPage)
 
 public:
     // The four sections in their order (devices, space given, time given, bandwidth), each a
-    // title block and its data table, inserted into the document as one piece.
-    static QStringList sections(const QList<StructDeviceItem>& groups, const Result& result);
+    // title block and its data table, inserted into the document as one piece; then the storage
+    // design, when given: its inputs, the recorders and disks, and each group's share.
+    static QStringList sections(const QList<StructDeviceItem>& groups, const Result& result,
+                                const std::optional<StorageDesign>& design = std::nullopt);
 
     // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
@@ -27,6 +32,7 @@ public:
     static QString proposedFileName(const QString& planName, const QDate& date);
 
 private:
+    static QString designSection(const StorageDesign& design);
     static QString titleBlock(const QString& title);
     static QString dataTable(const QStringList& captions, const QList<QStringList>& rows);
     static QString row(const QStringList& cells, const QString& attributes);

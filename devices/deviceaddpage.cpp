@@ -14,8 +14,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
@@ -269,15 +269,15 @@ QString DeviceAddPage::askReportFileName()
     return fileName;
 }
 
-void DeviceAddPage::onExportDeviceItems(Result result)
+void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<StorageDesign>& design)
 {
     if (m_deviceData.isEmpty())
         return;
     const QString fileName = askReportFileName();
     if (fileName.isEmpty())
         return;
-    const bool saved =
-        ReportWriter::writePdf(ReportContent::sections(m_deviceData.values(), result), fileName);
+    const bool saved = ReportWriter::writePdf(
+        ReportContent::sections(m_deviceData.values(), result, design), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

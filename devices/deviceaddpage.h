@@ -2,6 +2,7 @@
 #define DEVICEADDPAGE_H
 
 #include "core/result.h"
+#include "core/storagedesign.h"
 #include "core/structdeviceitem.h"
 
 #include <QMap>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class BitrateTable;
 class PlanTotals;
@@ -66,8 +68,10 @@ public slots:
     void OnGetFramerateStandard();
     // 0 = to PAL, 1 = to NTSC.
     void OnFrametareStandardChanged(int index);
-    // Writes the plan and the results to a PDF file the user chooses.
-    void onExportDeviceItems(Result result);
+    // Writes the plan and the results to a PDF file the user chooses; with the storage design
+    // for a plan that has design settings.
+    void onExportDeviceItems(Result result,
+                             const std::optional<StorageDesign>& design = std::nullopt);
     // Replaces the group in place: same row, same id; nothing happens for an unknown id.
     void updateDeviceItem(long long id, StructDeviceItem item);
 

@@ -19,6 +19,7 @@
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
 #include "mainwindow/savechangesdialog.h"
+#include "mainwindow/storagedesignpanel.h"
 #include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
 #include "ui_kestrelmainpage.h"
@@ -205,7 +206,12 @@ void KestrelMainPage::createPlanActions()
     addAction(undo);
     addAction(redo);
 
-    m_planActions = {open, save, saveAs, m_recentMenu->menuAction(), nullptr, undo, redo};
+    QAction* design = createPlanAction(tr("Storage design"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                       "actionStorageDesign");
+    connect(design, &QAction::triggered, this, &KestrelMainPage::onStorageDesign);
+
+    m_planActions = {open, save,    saveAs, m_recentMenu->menuAction(), nullptr, undo,
+                     redo, nullptr, design};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -233,6 +239,17 @@ void KestrelMainPage::addPlanActions(QMenu* menu)
     }
     if (before)
         menu->insertSeparator(before);
+}
+
+void KestrelMainPage::onStorageDesign()
+{
+    if (!m_designPanel) {
+        m_designPanel = new StorageDesignPanel(m_planSession, this);
+        m_designPanel->setObjectName(QStringLiteral("storageDesignPanel"));
+    }
+    m_designPanel->show();
+    m_designPanel->raise();
+    m_designPanel->activateWindow();
 }
 
 void KestrelMainPage::fillRecentMenu()
@@ -420,7 +437,7 @@ void KestrelMainPage::onGetCalResults()
 {
     Result result;
     static_cast<DataCalculatorPage*>(getDataCalculatorPage())->getCalResults(result);
-    emit signalExportPdf(result);
+    emit signalExportPdf(result, StorageDesign::ofDesignedPlan(m_planSession->currentPlan()));
 }
 
 void KestrelMainPage::resizeAddBoarder() {}

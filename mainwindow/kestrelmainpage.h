@@ -2,17 +2,20 @@
 #define KESTRELMAINPAGE_H
 
 #include "core/result.h"
+#include "core/storagedesign.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QHBoxLayout;
 class QMenu;
 class AboutDialog;
 class PlanSession;
+class StorageDesignPanel;
 class CapacityCalculation;
 class UpgradeTool;
 class DeviceEditor;
@@ -53,9 +56,9 @@ public:
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
     PlanSession* planSession() const { return m_planSession; }
 
-    // Puts the plan entries (open, save, save as, recent plans, undo, redo) at the top of a
-    // menu; the plan menu has them. The window holds the same actions, so their shortcuts work
-    // without any menu.
+    // Puts the plan entries (open, save, save as, recent plans, undo, redo, storage design) at
+    // the top of a menu; the plan menu has them. The window holds the same actions, so their
+    // shortcuts work without any menu.
     void addPlanActions(QMenu* menu);
     // Asks about unsaved changes first; false when the plan was not opened.
     bool openPlan(const QString& path);
@@ -63,7 +66,8 @@ public:
     aptui::Menu* planMenu() const { return m_planMenu; }
 
 signals:
-    void signalExportPdf(Result result);
+    // The design only for a plan with design settings.
+    void signalExportPdf(Result result, std::optional<StorageDesign> design);
     void signalGetHelp();
 
 public slots:
@@ -83,6 +87,7 @@ public slots:
     bool onSavePlanAs();
     // "Clear" with unsaved changes asks about them before the list asks to clear.
     void onClearRequested();
+    void onStorageDesign();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +131,7 @@ private:
     PlanSession* m_planSession = nullptr;
     QMenu* m_recentMenu = nullptr;
     QList<QAction*> m_planActions; // in menu order; a null entry stands for a separator
+    StorageDesignPanel* m_designPanel = nullptr; // made when first asked for
 };
 
 #endif

@@ -2,10 +2,17 @@
 
 PlanChangeCommand::PlanChangeCommand(PlanSession* session, const PlanSession::Snapshot& before,
                                      const PlanSession::Snapshot& after, bool wholePlan,
-                                     const QString& text)
+                                     const QString& text, int id)
     : QUndoCommand(text), m_session(session), m_before(before), m_after(after),
-      m_wholePlan(wholePlan)
+      m_wholePlan(wholePlan), m_id(id)
 {
+}
+
+bool PlanChangeCommand::mergeWith(const QUndoCommand* other)
+{
+    // The stack only offers steps of the same id, all made by this class.
+    m_after = static_cast<const PlanChangeCommand*>(other)->m_after;
+    return true;
 }
 
 void PlanChangeCommand::undo()

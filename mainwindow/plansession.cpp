@@ -1,13 +1,41 @@
 #include "mainwindow/plansession.h"
 
-#include "mainwindow/capacitycalculation.h"
 #include "calc/datacalculatorpage.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "mainwindow/capacitycalculation.h"
 #include "mainwindow/planchangecommand.h"
 
 #include <QFileInfo>
+
+#include <iterator>
+
+namespace
+{
+// Undo steps of one design input merge; each input has its own id.
+const int kDesignStepId = 1000;
+
+// The one input changed from a to b, as an undo step id; -1 when none or several changed.
+int designStepId(const DesignInputs& a, const DesignInputs& b)
+{
+    const bool changed[] = {a.motionPercent != b.motionPercent,
+                            a.diskTB != b.diskTB,
+                            a.raid != b.raid,
+                            a.hotSpares != b.hotSpares,
+                            a.channelsPerRecorder != b.channelsPerRecorder,
+                            a.recorderIncomingMbps != b.recorderIncomingMbps};
+    int id = -1;
+    for (int i = 0; i < int(std::size(changed)); ++i) {
+        if (!changed[i])
+            continue;
+        if (id >= 0)
+            return -1;
+        id = kDesignStepId + i;
+    }
+    return id;
+}
+} // namespace
 
 PlanSession::PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculatorPage* calculator,
                          CapacityCalculation* panel, QObject* parent)
@@ -17,6 +45,16 @@ PlanSession::PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculat
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &PlanSession::signalStateChanged);
     connect(calculator, &DataCalculatorPage::signalInputsChanged, this,
             &PlanSession::signalStateChanged);
+    connect(calculator, &DataCalculatorPage::signalInputsChanged, this,
+            &PlanSession::signalPlanChanged);
+    connect(list, &DeviceAddPage::SignalDeviceChanged, this, &PlanSession::signalPlanChanged);
+}
+
+PlanSession::~PlanSession()
+{
+    // The stack goes after the other members and reports its last clean change as it goes; the
+    // window must not read this half-destroyed session then.
+    m_undoStack.disconnect(this);
 }
 
 Plan PlanSession::currentPlan() const
@@ -26,6 +64,7 @@ Plan PlanSession::currentPlan() const
     plan.standard = m_editor->standard();
     plan.groups = m_list->deviceItems();
     plan.calculator = m_calculator->inputs();
+    plan.design = m_design;
     return plan;
 }
 
@@ -73,6 +112,8 @@ void PlanSession::restore(const Snapshot& snapshot, bool wholePlan)
 {
     m_restoring = true;
     const Plan& plan = snapshot.plan;
+    // First, so the figures worked out on the list's signals below are those of this design.
+    m_design = plan.design;
     if (wholePlan) {
         m_name = plan.name;
         m_path = snapshot.path;
@@ -91,6 +132,7 @@ void PlanSession::restore(const Snapshot& snapshot, bool wholePlan)
     m_last = currentPlan();
     m_restoring = false;
     emit signalStateChanged();
+    emit signalPlanChanged();
 }
 
 void PlanSession::recordChange(const QString& text)
@@ -103,4 +145,20 @@ void PlanSession::recordChange(const QString& text)
     m_undoStack.push(
         new PlanChangeCommand(this, Snapshot{m_last, m_path}, Snapshot{now, m_path}, false, text));
     m_last = now;
+}
+
+void PlanSession::setDesign(const std::optional<DesignInputs>& design)
+{
+    const DesignInputs before = m_design.value_or(DesignInputs());
+    // From none to the defaults changes no figure: the design is set once an input differs.
+    if (design ? *design == before : !m_design)
+        return;
+    const Snapshot from{currentPlan(), m_path};
+    m_design = design;
+    m_last = currentPlan();
+    const int id = design ? designStepId(before, *design) : -1;
+    m_undoStack.push(new PlanChangeCommand(
+        this, from, Snapshot{m_last, m_path}, false,
+        design ? tr("Change Storage Design") : tr("Remove Storage Design"), id));
+    emit signalPlanChanged();
 }

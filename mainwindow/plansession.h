@@ -2,6 +2,7 @@
 #define PLANSESSION_H
 
 #include "core/calculatorinputs.h"
+#include "core/designinputs.h"
 #include "core/plan.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,9 @@ class DeviceAddPage;
 class DeviceEditor;
 
 // The plan the window shows, as a file: its name and path, whether it has unsaved changes, and
-// the undo history of its list. The window's pages keep the plan itself; this reads it from them
-// and puts a plan or an earlier state back into them.
+// the undo history of its list and its storage design. The window's pages keep the plan itself
+// (the design is kept here, as no page holds it); this reads it from them and puts a plan or an
+// earlier state back into them.
 class PlanSession : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
 
     PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculatorPage* calculator,
                 CapacityCalculation* panel, QObject* parent);
+    ~PlanSession() override;
 
     Plan currentPlan() const;
     QString filePath() const { return m_path; }
@@ -44,9 +47,16 @@ public:
     // Puts a snapshot into the pages without recording it as a change.
     void restore(const Snapshot& snapshot, bool wholePlan);
 
+    // Gives the plan these design settings, or none, as one undo step; further changes of the
+    // same input join that step.
+    void setDesign(const std::optional<DesignInputs>& design);
+
 signals:
     // The name, the path or the unsaved state may have changed.
     void signalStateChanged();
+    // Anything the storage design is worked out from may have changed: the groups, the
+    // calculator's inputs or the design settings.
+    void signalPlanChanged();
 
 public slots:
     // Called after each change of the list or the standard: makes it one undo step.
@@ -61,7 +71,8 @@ private:
     QString m_path;
     QString m_name;
     CalculatorInputs m_savedInputs; // the calculator's inputs as last opened or saved
-    Plan m_last;                    // the list and standard as the last undo step left them
+    std::optional<DesignInputs> m_design;
+    Plan m_last; // the list, standard and design as the last undo step left them
     bool m_restoring = false;
 };
 

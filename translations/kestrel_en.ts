@@ -407,6 +407,86 @@
         <source>Kestrel report</source>
         <translation>Kestrel report</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Storage design</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>Motion Recording</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Disk Size</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID Level</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>Hot Spares per Recorder</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>Channels per Recorder</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>Incoming Bandwidth per Recorder</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>Recorded Channels</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>Required Storage</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Recorders</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>Disks per Recorder</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>Disks in All</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>Usable Storage</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Channel Group</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>Recording Bitrate(kbps)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>Share(%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>Storage(GB)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -689,6 +769,10 @@
         <source>Kestrel plans (*.%1)</source>
         <translation>Kestrel plans (*.%1)</translation>
     </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Storage design</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -816,6 +900,14 @@
         <source>Open Plan</source>
         <translation>Open Plan</translation>
     </message>
+    <message>
+        <source>Change Storage Design</source>
+        <translation>Change Storage Design</translation>
+    </message>
+    <message>
+        <source>Remove Storage Design</source>
+        <translation>Remove Storage Design</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -880,6 +972,160 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesign</name>
+    <message>
+        <source>RAID 1</source>
+        <translation>RAID 1</translation>
+    </message>
+    <message>
+        <source>RAID 5</source>
+        <translation>RAID 5</translation>
+    </message>
+    <message>
+        <source>RAID 6</source>
+        <translation>RAID 6</translation>
+    </message>
+    <message>
+        <source>RAID 10</source>
+        <translation>RAID 10</translation>
+    </message>
+    <message>
+        <source>No RAID</source>
+        <translation>No RAID</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesignPanel</name>
+    <message>
+        <source>Storage design</source>
+        <translation>Storage design</translation>
+    </message>
+    <message>
+        <source>Design inputs</source>
+        <translation>Design inputs</translation>
+    </message>
+    <message>
+        <source>Motion recording:</source>
+        <translation>Motion recording:</translation>
+    </message>
+    <message>
+        <source>The share of the recording hours actually written, for event or motion recording.</source>
+        <translation>The share of the recording hours actually written, for event or motion recording.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>Disk size:</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>RAID level:</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>Hot spares per recorder:</translation>
+    </message>
+    <message>
+        <source>Channels per recorder:</source>
+        <translation>Channels per recorder:</translation>
+    </message>
+    <message>
+        <source>Incoming bandwidth per recorder:</source>
+        <translation>Incoming bandwidth per recorder:</translation>
+    </message>
+    <message>
+        <source>The recording bitrate one recorder takes in at most.</source>
+        <translation>The recording bitrate one recorder takes in at most.</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>Recorders and disks</translation>
+    </message>
+    <message>
+        <source>Hours recorded in the save period:</source>
+        <translation>Hours recorded in the save period:</translation>
+    </message>
+    <message>
+        <source>Recorded channels:</source>
+        <translation>Recorded channels:</translation>
+    </message>
+    <message>
+        <source>Recording bitrate:</source>
+        <translation>Recording bitrate:</translation>
+    </message>
+    <message>
+        <source>Required storage:</source>
+        <translation>Required storage:</translation>
+    </message>
+    <message>
+        <source>Recorders:</source>
+        <translation>Recorders:</translation>
+    </message>
+    <message>
+        <source>Disks per recorder:</source>
+        <translation>Disks per recorder:</translation>
+    </message>
+    <message>
+        <source>Disks in all:</source>
+        <translation>Disks in all:</translation>
+    </message>
+    <message>
+        <source>Usable storage:</source>
+        <translation>Usable storage:</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Recording (kbps)</source>
+        <translation>Recording (kbps)</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>Share (%)</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Storage (GB)</translation>
+    </message>
+    <message>
+        <source>Remove from the Plan</source>
+        <translation>Remove from the Plan</translation>
+    </message>
+    <message>
+        <source>The plan goes back to the default design, and its report leaves the design out.</source>
+        <translation>The plan goes back to the default design, and its report leaves the design out.</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

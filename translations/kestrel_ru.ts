@@ -407,6 +407,86 @@
         <source>Kestrel report</source>
         <translation>Отчёт Kestrel</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>Запись по движению</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Ёмкость диска</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>Уровень RAID</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>Резервных дисков на регистратор</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>Каналов на регистратор</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>Входящая полоса регистратора</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>Записываемых каналов</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>Требуемая ёмкость</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>Дисков на регистратор</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>Всего дисков</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>Полезная ёмкость</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Группа каналов</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>Битрейт записи (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>Доля (%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>Объём (ГБ)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -689,6 +769,10 @@
         <source>Kestrel plans (*.%1)</source>
         <translation>Планы Kestrel (*.%1)</translation>
     </message>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -816,6 +900,14 @@
         <source>Open Plan</source>
         <translation>Открыть план</translation>
     </message>
+    <message>
+        <source>Change Storage Design</source>
+        <translation>Изменение проекта хранилища</translation>
+    </message>
+    <message>
+        <source>Remove Storage Design</source>
+        <translation>Удаление проекта хранилища</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -880,6 +972,160 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesign</name>
+    <message>
+        <source>RAID 1</source>
+        <translation>RAID 1</translation>
+    </message>
+    <message>
+        <source>RAID 5</source>
+        <translation>RAID 5</translation>
+    </message>
+    <message>
+        <source>RAID 6</source>
+        <translation>RAID 6</translation>
+    </message>
+    <message>
+        <source>RAID 10</source>
+        <translation>RAID 10</translation>
+    </message>
+    <message>
+        <source>No RAID</source>
+        <translation>Без RAID</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesignPanel</name>
+    <message>
+        <source>Storage design</source>
+        <translation>Проект хранилища</translation>
+    </message>
+    <message>
+        <source>Design inputs</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Motion recording:</source>
+        <translation>Запись по движению:</translation>
+    </message>
+    <message>
+        <source>The share of the recording hours actually written, for event or motion recording.</source>
+        <translation>Доля часов записи, которые действительно записываются, — для записи по событию или движению.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>Ёмкость диска:</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> ТБ</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>Уровень RAID:</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>Резервных дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Channels per recorder:</source>
+        <translation>Каналов на регистратор:</translation>
+    </message>
+    <message>
+        <source>Incoming bandwidth per recorder:</source>
+        <translation>Входящая полоса регистратора:</translation>
+    </message>
+    <message>
+        <source>The recording bitrate one recorder takes in at most.</source>
+        <translation>Наибольший битрейт записи, который принимает один регистратор.</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Мбит/с</translation>
+    </message>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>Регистраторы и диски</translation>
+    </message>
+    <message>
+        <source>Hours recorded in the save period:</source>
+        <translation>Часов записи за срок хранения:</translation>
+    </message>
+    <message>
+        <source>Recorded channels:</source>
+        <translation>Записываемых каналов:</translation>
+    </message>
+    <message>
+        <source>Recording bitrate:</source>
+        <translation>Битрейт записи:</translation>
+    </message>
+    <message>
+        <source>Required storage:</source>
+        <translation>Требуемая ёмкость:</translation>
+    </message>
+    <message>
+        <source>Recorders:</source>
+        <translation>Регистраторов:</translation>
+    </message>
+    <message>
+        <source>Disks per recorder:</source>
+        <translation>Дисков на регистратор:</translation>
+    </message>
+    <message>
+        <source>Disks in all:</source>
+        <translation>Всего дисков:</translation>
+    </message>
+    <message>
+        <source>Usable storage:</source>
+        <translation>Полезная ёмкость:</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Recording (kbps)</source>
+        <translation>Запись (кбит/с)</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>Доля (%)</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>Объём (ГБ)</translation>
+    </message>
+    <message>
+        <source>Remove from the Plan</source>
+        <translation>Убрать из плана</translation>
+    </message>
+    <message>
+        <source>The plan goes back to the default design, and its report leaves the design out.</source>
+        <translation>План возвращается к проекту по умолчанию, а отчёт выходит без проекта хранилища.</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,86 @@
         <source>Kestrel report</source>
         <translation>Kestrel 报告</translation>
     </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
+    <message>
+        <source>Motion Recording</source>
+        <translation>移动侦测录像</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>硬盘容量</translation>
+    </message>
+    <message>
+        <source>RAID Level</source>
+        <translation>RAID 级别</translation>
+    </message>
+    <message>
+        <source>Hot Spares per Recorder</source>
+        <translation>每台录像机热备盘</translation>
+    </message>
+    <message>
+        <source>Channels per Recorder</source>
+        <translation>每台录像机通道数</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth per Recorder</source>
+        <translation>每台录像机接入带宽</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>Recorded Channels</source>
+        <translation>录像通道数</translation>
+    </message>
+    <message>
+        <source>Required Storage</source>
+        <translation>所需存储容量</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机数</translation>
+    </message>
+    <message>
+        <source>Disks per Recorder</source>
+        <translation>每台录像机硬盘数</translation>
+    </message>
+    <message>
+        <source>Disks in All</source>
+        <translation>硬盘总数</translation>
+    </message>
+    <message>
+        <source>Usable Storage</source>
+        <translation>可用存储容量</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Recording Bitrate(kbps)</source>
+        <translation>录像码率(kbps)</translation>
+    </message>
+    <message>
+        <source>Share(%)</source>
+        <translation>占比(%)</translation>
+    </message>
+    <message>
+        <source>Storage(GB)</source>
+        <translation>存储(GB)</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -689,6 +769,10 @@
         <source>Kestrel plans (*.%1)</source>
         <translation>Kestrel 方案 (*.%1)</translation>
     </message>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -816,6 +900,14 @@
         <source>Open Plan</source>
         <translation>打开方案</translation>
     </message>
+    <message>
+        <source>Change Storage Design</source>
+        <translation>修改存储设计</translation>
+    </message>
+    <message>
+        <source>Remove Storage Design</source>
+        <translation>移除存储设计</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -880,6 +972,160 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesign</name>
+    <message>
+        <source>RAID 1</source>
+        <translation>RAID 1</translation>
+    </message>
+    <message>
+        <source>RAID 5</source>
+        <translation>RAID 5</translation>
+    </message>
+    <message>
+        <source>RAID 6</source>
+        <translation>RAID 6</translation>
+    </message>
+    <message>
+        <source>RAID 10</source>
+        <translation>RAID 10</translation>
+    </message>
+    <message>
+        <source>No RAID</source>
+        <translation>无 RAID</translation>
+    </message>
+</context>
+<context>
+    <name>StorageDesignPanel</name>
+    <message>
+        <source>Storage design</source>
+        <translation>存储设计</translation>
+    </message>
+    <message>
+        <source>Design inputs</source>
+        <translation>设计参数</translation>
+    </message>
+    <message>
+        <source>Motion recording:</source>
+        <translation>移动侦测录像：</translation>
+    </message>
+    <message>
+        <source>The share of the recording hours actually written, for event or motion recording.</source>
+        <translation>实际写入的录像时长占比，用于事件或移动侦测录像。</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Disk size:</source>
+        <translation>硬盘容量：</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>RAID level:</source>
+        <translation>RAID 级别：</translation>
+    </message>
+    <message>
+        <source>Hot spares per recorder:</source>
+        <translation>每台录像机热备盘：</translation>
+    </message>
+    <message>
+        <source>Channels per recorder:</source>
+        <translation>每台录像机通道数：</translation>
+    </message>
+    <message>
+        <source>Incoming bandwidth per recorder:</source>
+        <translation>每台录像机接入带宽：</translation>
+    </message>
+    <message>
+        <source>The recording bitrate one recorder takes in at most.</source>
+        <translation>一台录像机最多可接入的录像码率。</translation>
+    </message>
+    <message>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <source>Recorders and disks</source>
+        <translation>录像机和硬盘</translation>
+    </message>
+    <message>
+        <source>Hours recorded in the save period:</source>
+        <translation>保存期内录像小时数：</translation>
+    </message>
+    <message>
+        <source>Recorded channels:</source>
+        <translation>录像通道数：</translation>
+    </message>
+    <message>
+        <source>Recording bitrate:</source>
+        <translation>录像码率：</translation>
+    </message>
+    <message>
+        <source>Required storage:</source>
+        <translation>所需存储容量：</translation>
+    </message>
+    <message>
+        <source>Recorders:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <source>Disks per recorder:</source>
+        <translation>每台录像机硬盘数：</translation>
+    </message>
+    <message>
+        <source>Disks in all:</source>
+        <translation>硬盘总数：</translation>
+    </message>
+    <message>
+        <source>Usable storage:</source>
+        <translation>可用存储容量：</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Recording (kbps)</source>
+        <translation>录像 (kbps)</translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation>占比 (%)</translation>
+    </message>
+    <message>
+        <source>Storage (GB)</source>
+        <translation>存储 (GB)</translation>
+    </message>
+    <message>
+        <source>Remove from the Plan</source>
+        <translation>从方案中移除</translation>
+    </message>
+    <message>
+        <source>The plan goes back to the default design, and its report leaves the design out.</source>
+        <translation>方案恢复默认设计，报告中不再包含存储设计。</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 // The command line runs where there is no display at all: these cases run the real program with
 // neither DISPLAY nor QT_QPA_PLATFORM set.
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,6 +18,12 @@ const char kPlan[] = R"({"kestrelPlan": 1, "name": "Warehouse north", "standard"
               "resolution": "720P", "frameRate": "15", "bitrateKbps": 512, "use": "record"}],
   "calculator": {"mode": "time", "diskSize": 4, "diskUnit": "TB", "diskHoursPerDay": 24,
                  "saveTime": 1, "saveUnit": "week", "saveHoursPerDay": 24}})";
+
+// The same plan with a storage design: 6 recorded channels at 4 a recorder make 2 recorders;
+// half of a week's 9216 kbps is 357.80 GB, 178.90 GB a recorder: one 1 TB data disk, plus one
+// for RAID 5 and a hot spare.
+const char kDesign[] = R"(, "design": {"motionPercent": 50, "diskTB": 1, "raid": "5",
+  "hotSpares": 1, "channelsPerRecorder": 4, "recorderIncomingMbps": 320}})";
 
 struct Run {
     int exitCode = -1;
@@ -107,6 +116,55 @@ private slots:
         for (const char* line : {"Gate(1): 4 channels, 2048 kbps", "Channels: 4, IPC: 4, DVR: 0",
                                  "Live-view bandwidth: 8.0 Mpbs", "Recording bitrate: 9216 kbps"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    }
+
+    void summaryHasTheStorageDesign()
+    {
+        QByteArray json = kPlan;
+        json.chop(1);
+        const QString plan = write("design.kestrel", json + kDesign);
+        const Run run = kestrel({"--summary", plan, "--json"});
+        QVERIFY2(run.exitCode == 0, run.err);
+        const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(summary.value("design").toObject(), (QJsonObject{{"recorders", 2},
+                                                                  {"disksPerRecorder", 4},
+                                                                  {"disks", 8},
+                                                                  {"requiredTB", "0.36"},
+                                                                  {"usableTB", 2}}));
+        const QJsonArray groups = summary.value("groups").toArray();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups[0].toObject(), (QJsonObject{{"name", "Gate(1)"},
+                                                    {"channels", 4},
+                                                    {"bitrateKbps", 2048},
+                                                    {"recordingKbps", 8192},
+                                                    {"sharePercent", "88.9"},
+                                                    {"storageGB", "318.0"}}));
+        QCOMPARE(groups[1].toObject().value("sharePercent"), "11.1");
+        QCOMPARE(groups[1].toObject().value("storageGB"), "39.8");
+
+        const QString text = QString::fromUtf8(kestrel({"--summary", plan}).out);
+        for (const char* line :
+             {"Gate(1): 4 channels, 2048 kbps; recorded 8192 kbps, 88.9 % of the recording, "
+              "318.0 GB",
+              "Storage design: 2 recorders, 4 disks each, 8 disks in all; 0.36 TB required, 2 TB "
+              "usable"})
+            QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    }
+
+    void reportHasTheDesignOnlyWithIt()
+    {
+        QByteArray json = kPlan;
+        json.chop(1);
+        const QString plain = m_dir.filePath("plain.pdf");
+        const QString designed = m_dir.filePath("designed.pdf");
+        QCOMPARE(kestrel({"--report", write("plain.kestrel", kPlan), "-o", plain}).exitCode, 0);
+        QCOMPARE(kestrel({"--report", write("designed.kestrel", json + kDesign), "-o", designed})
+                     .exitCode,
+                 0);
+        QVERIFY(!pdfText(plain).contains("Storage design"));
+        const QString text = pdfText(designed).simplified();
+        for (const char* expected : {"Storage design", "RAID 5", "0.36 TB", "88.9", "318.0"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
     }
 
     void failuresHaveTheirExitCodes_data()

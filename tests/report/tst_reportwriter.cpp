@@ -95,6 +95,38 @@ private slots:
         verifyInOrder(text, inOrder);
     }
 
+    // A plan with design settings gets a fifth section after the four; without them the report
+    // is the four alone.
+    void designSectionOnlyWithDesignSettings()
+    {
+        Plan plan;
+        plan.groups = {m_groups[0], m_groups[1]};
+        plan.groups[1].iViewOrRecording = int(ChannelUse::LiveView);
+        plan.calculator.disk = {1, CalculatorResults::PeriodUnit::Week, 24};
+        const QString without = m_dir.filePath("without.pdf");
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections(plan.groups, sampleResult(),
+                                                               StorageDesign::ofDesignedPlan(plan)),
+                                       without));
+        const QString plain = pdfText(without);
+        QVERIFY2(plain.contains("9 8.0Mpbs"), qPrintable(plain));
+        QVERIFY2(!plain.contains("Storage design"), qPrintable(plain));
+
+        plan.design = DesignInputs{50, 1, RaidLevel::Raid1, 2, 64, 320};
+        const QString with = m_dir.filePath("with.pdf");
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections(plan.groups, sampleResult(),
+                                                               StorageDesign::ofDesignedPlan(plan)),
+                                       with));
+        // 16384 kbps for 168 h, half of it: 636.09 GB on one 1 TB disk, mirrored, 2 spares.
+        verifyInOrder(pdfText(with),
+                      {"Bandwidth", "9 8.0Mpbs", "Storage design",
+                       "Motion Recording Disk Size RAID Level Hot Spares per Recorder",
+                       "50 % 1 TB RAID 1 2 64 320 Mbps",
+                       "Recorded Channels Required Storage Recorders Disks per Recorder",
+                       "4 0.64 TB 1 4 4 1 TB",
+                       "Channel Group Recording Bitrate(kbps) Share(%) Storage(GB)",
+                       "Gate(1) 16384 100.0 636.1", "Yard(2) 0 0.0 0.0"});
+    }
+
     // Names and catalogue texts are shown as written, and the table around them keeps its shape.
     void markupInTextsIsPrintedAsText_data()
     {

@@ -112,8 +112,8 @@ std::optional<QString> shownText(const QWidget* widget)
 // in Latin letters, Russian does not.
 bool isKeptAsItIs(const QString& word, bool withUnits)
 {
-    static const QStringList kept = {"Kestrel", "IPC", "DVR", "PAL",   "NTSC",
-                                     "fps",     "H",   "V",   "Brisk", "Iriza"};
+    static const QStringList kept = {"Kestrel", "IPC", "DVR",   "PAL",   "NTSC", "fps",
+                                     "H",       "V",   "Brisk", "Iriza", "RAID"};
     static const QStringList units = {"kbps", "Kbps", "Mbps", "Gbps", "TB", "GB", "MB"};
     return kept.contains(word) || (withUnits && units.contains(word));
 }
@@ -220,8 +220,8 @@ bool writeSetup(const TestDataDir& data, int versionType)
 }
 
 // Shows the main window at the size it starts with on a full-HD screen and visits its pages:
-// the empty plan, two channel groups with the bandwidth, the time and the disk calculation; then
-// the about panel with both of its buttons.
+// the empty plan, two channel groups with the bandwidth, the time and the disk calculation, the
+// storage design panel; then the about panel with both of its buttons.
 Tour tourMainWindow(const TestDataDir& data)
 {
     Tour tour;
@@ -247,6 +247,11 @@ Tour tourMainWindow(const TestDataDir& data)
     visit("recording time", &window);
     window.findChild<QAbstractButton*>(QStringLiteral("calDiskBtn"))->click();
     visit("disk capacity", &window);
+    window.findChild<QAction*>(QStringLiteral("actionStorageDesign"))->trigger();
+    auto* design = window.findChild<QWidget*>(QStringLiteral("storageDesignPanel"));
+    design->resize(760, 680);
+    if (QTest::qWaitForWindowExposed(design))
+        visit("storage design", design);
 
     // Version type 0 offers the update check; the window above was built without it, so that
     // showing it scheduled no check.
@@ -427,7 +432,7 @@ private slots:
 
         apt::LanaguageManager manager(language);
         const Tour tour = tourMainWindow(*m_data);
-        QCOMPARE(tour.size(), 5);
+        QCOMPARE(tour.size(), 6);
         QStringList faults;
         for (const auto& [pageName, page] : tour) {
             QVERIFY(!page.isEmpty());
