@@ -133,8 +133,9 @@ private:
 private slots:
     void initTestCase()
     {
-        // Recent plans go to the settings of this run only.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+        // Recent plans and the dialogs' proposed folders stay inside this run.
+        qputenv("HOME", QFile::encodeName(m_settings.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.filePath("config")));
     }
 
     void init()
@@ -162,7 +163,8 @@ private slots:
         const QString path = m_data->filePath("saved"); // the suffix is added
         ModalDriver driver([&](QWidget* dialog) {
             if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-                files->selectFile(path);
+                // selectFile() leaves the proposed name while the name field has the focus.
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
                 QMetaObject::invokeMethod(files, "accept");
             }
         });
