@@ -85,16 +85,59 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
     }
     return pdf;
 }
+
+QString row(const QStringList& cells, const QString& attributes)
+{
+    QString html = QStringLiteral("<tr %1>").arg(attributes);
+    // Cells hold the user's names and catalogue texts, never markup.
+    for (const QString& cell : cells)
+        html +=
+            QStringLiteral("<td><label>") + cell.toHtmlEscaped() + QStringLiteral("</label></td>");
+    return html + QStringLiteral("</tr>");
+}
+
+QString titleBlock(const QString& title)
+{
+    // The title's table and div stay open: the data table follows inside them.
+    return QStringLiteral("<div align='center'>"
+                          "<table width='90%' border='0' bordercolor='#FBFBFB' cellspacing='0' "
+                          "cellpadding='0' id='FileTabletoo' style='border-collapse:collapse'>"
+                          "<tr align='center' style='background:#FBFBFB'>"
+                          "<td><label><font size='+2' color='black'>") +
+           title.toHtmlEscaped() + QStringLiteral("</font></label></td></tr>");
+}
+
+QString dataTable(const ReportTable& table)
+{
+    QString html = QStringLiteral(
+        "<div align='center'>"
+        "<table width='90%' border='1' bordercolor='#ABBDD1' cellspacing='0' cellpadding='0' "
+        "id='FileTabletoo' style='border-collapse:collapse'>");
+    html += row(table.captions, QStringLiteral("align='center' style='background:#D9D9D9'"));
+    for (const QStringList& cells : table.rows)
+        html += row(cells, QStringLiteral("align='center'"));
+    return html + QStringLiteral("</table></div>");
+}
+
+QString sectionHtml(const ReportSection& section)
+{
+    QString html = titleBlock(section.title);
+    for (const QString& line : section.lines)
+        html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    for (const ReportTable& table : section.tables)
+        html += dataTable(table);
+    return html;
+}
 } // namespace
 
-QByteArray ReportPdf::render(const QStringList& sections, const QLocale& language)
+QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale& language)
 {
     const QString cjk = cjkFamily(language);
     QTextDocument document;
     document.setDefaultFont(reportFont(cjk));
     QTextCursor cursor(&document);
-    for (const QString& section : sections) {
-        cursor.insertHtml(section);
+    for (const ReportSection& section : sections) {
+        cursor.insertHtml(sectionHtml(section));
         cursor.insertHtml(QString::fromLatin1(kEmptyParagraphs));
     }
 
