@@ -1,21 +1,22 @@
 #include "report/reportpdf.h"
 
+#include "report/reportpagelayout.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace
 {
-const char kEmptyParagraphs[] = "<div><br/></div><div><br/></div>";
 const int kPrinterResolution = 1200; // dots per inch of a high-resolution printer
 
 // The one CJK font collection ships a variant per writing tradition. The shapes of many Han
@@ -86,68 +87,21 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
     return pdf;
 }
 
-QString row(const QStringList& cells, const QString& attributes)
-{
-    QString html = QStringLiteral("<tr %1>").arg(attributes);
-    // Cells hold the user's names and catalogue texts, never markup.
-    for (const QString& cell : cells)
-        html +=
-            QStringLiteral("<td><label>") + cell.toHtmlEscaped() + QStringLiteral("</label></td>");
-    return html + QStringLiteral("</tr>");
-}
-
-QString titleBlock(const QString& title)
-{
-    // The title's table and div stay open: the data table follows inside them.
-    return QStringLiteral("<div align='center'>"
-                          "<table width='90%' border='0' bordercolor='#FBFBFB' cellspacing='0' "
-                          "cellpadding='0' id='FileTabletoo' style='border-collapse:collapse'>"
-                          "<tr align='center' style='background:#FBFBFB'>"
-                          "<td><label><font size='+2' color='black'>") +
-           title.toHtmlEscaped() + QStringLiteral("</font></label></td></tr>");
-}
-
-QString dataTable(const ReportTable& table)
-{
-    QString html = QStringLiteral(
-        "<div align='center'>"
-        "<table width='90%' border='1' bordercolor='#ABBDD1' cellspacing='0' cellpadding='0' "
-        "id='FileTabletoo' style='border-collapse:collapse'>");
-    html += row(table.captions, QStringLiteral("align='center' style='background:#D9D9D9'"));
-    for (const QStringList& cells : table.rows)
-        html += row(cells, QStringLiteral("align='center'"));
-    return html + QStringLiteral("</table></div>");
-}
-
-QString sectionHtml(const ReportSection& section)
-{
-    QString html = titleBlock(section.title);
-    for (const QString& line : section.lines)
-        html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
-    for (const ReportTable& table : section.tables)
-        html += dataTable(table);
-    return html;
-}
 } // namespace
 
 QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale& language)
 {
     const QString cjk = cjkFamily(language);
-    QTextDocument document;
-    document.setDefaultFont(reportFont(cjk));
-    QTextCursor cursor(&document);
-    for (const ReportSection& section : sections) {
-        cursor.insertHtml(sectionHtml(section));
-        cursor.insertHtml(QString::fromLatin1(kEmptyParagraphs));
-    }
-
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
         writer.setResolution(kPrinterResolution);
         writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter));
-        document.print(&writer);
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        ReportPageLayout layout(writer, reportFont(cjk));
+        for (const ReportSection& section : sections)
+            layout.addSection(section);
     } // the file is complete once the writer has gone
     return withIdeographsForRadicals(pdf.data(), cjk);
 }
