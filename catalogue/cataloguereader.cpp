@@ -1,5 +1,6 @@
 #include "catalogue/cataloguereader.h"
 
+#include "catalogue/cataloguefilecache.h"
 #include "catalogue/cataloguereadlog.h"
 #include "catalogue/csvfile.h"
 #include "logcategories.h"
@@ -45,7 +46,7 @@ QFileInfoList CatalogueReader::tableFiles(const QString& folderName)
 
 bool CatalogueReader::readCsv(const QString& path, QList<QStringList>& lines)
 {
-    if (!CsvFile::read(path, lines)) {
+    if (!CatalogueFileCache::readCsv(path, lines)) {
         CatalogueReadLog::noteUnreadable(path, CsvFile::kMaxBytes);
         return false;
     }

@@ -1,6 +1,7 @@
 #ifndef REPORTCONTENT_H
 #define REPORTCONTENT_H
 
+#include "core/reportsection.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
 #include "core/structdeviceitem.h"
@@ -13,18 +14,20 @@
 
 #include <optional>
 
-// What the report of a plan says: its channel groups and the calculation results, in four
-// sections of rich text, and a fifth for a plan with design settings.
+// What the report of a plan says: its channel groups and the calculation results, as sections of
+// plain text and tables, and a fifth for a plan with design settings; the printer decides how
+// they look.
 class ReportContent
 {
     Q_DECLARE_TR_FUNCTIONS(DeviceAddPage)
 
 public:
     // The four sections in their order (devices, space given, time given, bandwidth), each a
-    // title block and its data table, inserted into the document as one piece; then the storage
-    // design, when given: its inputs, the recorders and disks, and each group's share.
-    static QStringList sections(const QList<StructDeviceItem>& groups, const Result& result,
-                                const std::optional<StorageDesign>& design = std::nullopt);
+    // title and one table; then the storage design, when given: its inputs, the recorders and
+    // disks, and each group's share.
+    static QList<ReportSection> sections(const QList<StructDeviceItem>& groups,
+                                         const Result& result,
+                                         const std::optional<StorageDesign>& design = std::nullopt);
 
     // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
@@ -32,10 +35,7 @@ public:
     static QString proposedFileName(const QString& planName, const QDate& date);
 
 private:
-    static QString designSection(const StorageDesign& design);
-    static QString titleBlock(const QString& title);
-    static QString dataTable(const QStringList& captions, const QList<QStringList>& rows);
-    static QString row(const QStringList& cells, const QString& attributes);
+    static ReportSection designSection(const StorageDesign& design);
 };
 
 #endif

@@ -93,6 +93,7 @@ void DeviceAddPage::addAll(const QList<StructDeviceItem>& items)
 DeviceItemWidget* DeviceAddPage::createCard(long long id, const StructDeviceItem& item)
 {
     auto* card = new DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName);
+    card->setInView(false); // until the list has placed its row in view
     card->setDeviceItemData(item.iChannelCount, item.strResolution, item.strFrameRate,
                             item.dBitrate, id, item.iChannelGroupNumber, item.strEncodeType,
                             item.strScenceName);

@@ -43,6 +43,10 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType, c
     m_ui->m_labelChannelGroupName->setText(name);
     m_ui->m_labelChannelGroupName->setToolTip(plainTextToolTip(name));
 
+    // Every widget asks to be styled once built; a card out of view is styled when shown.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+
     for (QLabel* field :
          {m_ui->m_labelDeviceCounts, m_ui->m_labelDeviceBitRate, m_ui->m_labelDeviceResolution,
           m_ui->m_labelEncodeType, m_ui->m_labelScenceName}) {
@@ -111,6 +115,31 @@ void DeviceItemWidget::updateFrameRateAndBitrate(const QString& frameRate, doubl
 long long DeviceItemWidget::getDeviceItemId() const
 {
     return m_id;
+}
+
+void DeviceItemWidget::setInView(bool inView)
+{
+    m_inView = inView;
+    setVisible(inView);
+}
+
+void DeviceItemWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible && m_inView);
+}
+
+bool DeviceItemWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::PolishRequest && !m_inView)
+        return true;
+    return QWidget::event(event);
+}
+
+bool DeviceItemWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::PolishRequest && !m_inView)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void DeviceItemWidget::OnDeleteButtonClicked()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QBoxLayout;
+class QEvent;
 class QMouseEvent;
 class QResizeEvent;
 
@@ -32,6 +33,10 @@ public:
     // After a PAL/NTSC change: the frame rate and the whole-number bitrate.
     void updateFrameRateAndBitrate(const QString& frameRate, double bitrate);
     long long getDeviceItemId() const;
+    // A card out of the list's view stays hidden whoever shows it, so it costs no style, layout
+    // or paint work; a card starts in view.
+    void setInView(bool inView);
+    void setVisible(bool visible) override;
 
 signals:
     void signalDeleteClicked(long long id, int channelGroupNumber);
@@ -41,6 +46,8 @@ public slots:
     void OnDeleteButtonClicked();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -54,6 +61,7 @@ private:
     long long m_id = 0;
     int m_channelGroupNumber = 0;
     LayoutState m_layoutState = LayoutState::None;
+    bool m_inView = true;
 };
 
 } // namespace NM_Kestrel

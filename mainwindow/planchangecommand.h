@@ -5,8 +5,10 @@
 
 #include <QUndoCommand>
 
-// One undo step: the plan before and after a change that has already been made. Steps with the
-// same id (other than -1) merge, the first one's state before with the last one's after.
+// One undo step: the plan before and after a change that has already been made. A step within
+// the open plan keeps only the run of groups that changed, so a long history of a large plan
+// costs memory by its changes, not by the size of the list at each of them. Steps with the same
+// id (other than -1) merge, the first one's state before with the last one's after.
 class PlanChangeCommand : public QUndoCommand
 {
 public:
@@ -20,9 +22,14 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    // Puts the state back: for a step within the plan, the present list with the changed run
+    // replaced by the one kept in state.
+    void restore(const PlanSession::Snapshot& state, qsizetype replacedCount);
+
     PlanSession* m_session;
     PlanSession::Snapshot m_before;
     PlanSession::Snapshot m_after;
+    qsizetype m_at = 0; // where the changed run starts, in both lists
     bool m_wholePlan;
     int m_id;
     bool m_done = true; // the change was made before the step was pushed

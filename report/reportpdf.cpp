@@ -1,21 +1,22 @@
 #include "report/reportpdf.h"
 
+#include "report/reportpagelayout.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace
 {
-const char kEmptyParagraphs[] = "<div><br/></div><div><br/></div>";
 const int kPrinterResolution = 1200; // dots per inch of a high-resolution printer
 
 // The one CJK font collection ships a variant per writing tradition. The shapes of many Han
@@ -85,26 +86,22 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
     }
     return pdf;
 }
+
 } // namespace
 
-QByteArray ReportPdf::render(const QStringList& sections, const QLocale& language)
+QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale& language)
 {
     const QString cjk = cjkFamily(language);
-    QTextDocument document;
-    document.setDefaultFont(reportFont(cjk));
-    QTextCursor cursor(&document);
-    for (const QString& section : sections) {
-        cursor.insertHtml(section);
-        cursor.insertHtml(QString::fromLatin1(kEmptyParagraphs));
-    }
-
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
         writer.setResolution(kPrinterResolution);
         writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter));
-        document.print(&writer);
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        ReportPageLayout layout(writer, reportFont(cjk));
+        for (const ReportSection& section : sections)
+            layout.addSection(section);
     } // the file is complete once the writer has gone
     return withIdeographsForRadicals(pdf.data(), cjk);
 }

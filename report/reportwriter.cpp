@@ -3,7 +3,7 @@
 #include "core/savewholefile.h"
 #include "report/reportpdf.h"
 
-bool ReportWriter::writePdf(const QStringList& sections, const QString& fileName)
+bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName)
 {
     // Printed in memory first, then saved under the chosen name in one step that reports failure.
     const QByteArray content = ReportPdf::render(sections);

@@ -1,8 +1,10 @@
 #ifndef REPORTWRITER_H
 #define REPORTWRITER_H
 
+#include "core/reportsection.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // Saves the PDF report of a plan; its content comes from ReportContent::sections.
 class ReportWriter
@@ -11,7 +13,7 @@ public:
     // Prints the sections to a PDF file of exactly that name, replacing an older one. Nothing is
     // left under the name when the file cannot be written; false then. In a folder that takes no
     // new files an older file is overwritten in place.
-    static bool writePdf(const QStringList& sections, const QString& fileName);
+    static bool writePdf(const QList<ReportSection>& sections, const QString& fileName);
 };
 
 #endif

@@ -15,10 +15,12 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -124,6 +126,7 @@ private slots:
     void replaceListKeptWhenClearRefused();
     void destructionSendsNothing();
     void wiredToTheEditor();
+    void largePlanStaysExact();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
@@ -518,6 +521,84 @@ void TestDeviceAddPage::wiredToTheEditor()
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(page->getDeviceData().keys(), QList<long long>({6}));
     QCOMPARE(names(), QStringList({"Channel Name(1)"}));
+}
+
+// A plan of thousands of groups: the list shows only the cards in view, yet every row keeps its
+// filled card and every change reaches the data, the cards and the totals.
+void TestDeviceAddPage::largePlanStaysExact()
+{
+    QWidget host;
+    host.resize(1000, 600);
+    auto* page = new DeviceAddPage(&host);
+    page->resize(900, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    double total = -1;
+    connect(page, &DeviceAddPage::SignalDeviceChanged, page, [&total](double t) { total = t; });
+
+    QList<StructDeviceItem> expected;
+    for (int i = 0; i < 2000; ++i) {
+        StructDeviceItem item = group(i % 3 ? "IPC" : "DVR", 1 + i % 7, 100 + i, i % 4);
+        item.strChannelName = QStringLiteral("Group %1").arg(i);
+        item.iChannelGroupNumber = i + 1;
+        page->addDeviceTypeItem(item);
+        expected << item;
+    }
+    const auto verifyList = [&] {
+        QCOMPARE(page->deviceItems(), expected);
+        QCOMPARE(total, PlanTotals::of(expected).recordingKbps);
+        const QList<DeviceItemWidget*> cards = cardsOf(*page);
+        QCOMPARE(cards.size(), expected.size());
+        for (int row = 0; row < cards.size(); ++row) {
+            const StructDeviceItem& item = expected.at(row);
+            QVERIFY(cards[row]);
+            QCOMPARE(fieldText(cards[row], "m_labelChannelGroupName"), item.strChannelName);
+            QCOMPARE(fieldText(cards[row], "m_labelDeviceCounts"),
+                     QStringLiteral("Counts : %1").arg(item.iChannelCount));
+            QCOMPARE(fieldText(cards[row], "m_labelDeviceResolution"),
+                     "Frame Rate : " + item.strFrameRate);
+        }
+    };
+    verifyList();
+    QVERIFY(!QTest::currentTestFailed());
+
+    QListWidget* list = listOf(*page);
+    const auto inView = [list](int row) {
+        const QWidget* card = list->itemWidget(list->item(row));
+        return card->isVisible() && list->viewport()->rect().intersects(card->geometry());
+    };
+    QTRY_VERIFY(inView(0));
+    QVERIFY(!list->itemWidget(list->item(1999))->isVisible());
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QTRY_VERIFY(inView(1999));
+    QVERIFY(!list->itemWidget(list->item(0))->isVisible());
+
+    cardsOf(*page).at(1000)->findChild<QToolButton*>(QStringLiteral("m_btnDelete"))->click();
+    expected.removeAt(1000);
+    verifyList();
+    QVERIFY(!QTest::currentTestFailed());
+
+    page->OnFrametareStandardChanged(int(VideoStandard::Ntsc));
+    expected = page->deviceItems();
+    QCOMPARE(expected.size(), 1999);
+    for (const StructDeviceItem& item : std::as_const(expected))
+        QCOMPARE(item.strFrameRate, QStringLiteral("30"));
+    verifyList();
+    QVERIFY(!QTest::currentTestFailed());
+    const QList<DeviceItemWidget*> cards = cardsOf(*page);
+    for (int row = 0; row < cards.size(); ++row) {
+        QCOMPARE(fieldText(cards[row], "m_labelDeviceBitRate"),
+                 QStringLiteral("Fixted Rate : %1 kbps")
+                     .arg(QString::number(std::trunc(expected[row].dBitrate), 'f', 0)));
+    }
+
+    const QPointer<DeviceItemWidget> first = cards.first();
+    const QPointer<DeviceItemWidget> last = cards.last();
+    QVERIFY(clearAnswering(*page, "btnConfirm"));
+    QCOMPARE(list->count(), 0);
+    QVERIFY(page->deviceItems().isEmpty());
+    QCOMPARE(total, 0.0);
+    QTRY_VERIFY(first.isNull() && last.isNull());
 }
 
 QTEST_MAIN(TestDeviceAddPage)

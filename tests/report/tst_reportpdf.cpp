@@ -46,7 +46,7 @@ private slots:
     void chineseReportCopiesAsChinese()
     {
         const QString caption = QStringLiteral("每天录像时长 大 长 小 月");
-        const QByteArray pdf = ReportPdf::render({QStringLiteral("<p>%1</p>").arg(caption)},
+        const QByteArray pdf = ReportPdf::render({ReportSection{caption, {}, {}}},
                                                  QLocale(QLocale::Chinese, QLocale::China));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("report.pdf"));

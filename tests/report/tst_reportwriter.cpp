@@ -183,6 +183,45 @@ private slots:
                  qPrintable(info));
     }
 
+    // A long device table goes on over pages: each page it reaches starts with its caption row,
+    // and every group's row is printed once, none cut between two pages.
+    void longTableRepeatsItsCaptionsOnEveryPage()
+    {
+        QList<StructDeviceItem> groups;
+        for (int i = 0; i < 300; ++i)
+            groups << group(QStringLiteral("Cam-%1").arg(i, 4, 10, QLatin1Char('0')), 1 + i % 9,
+                            1000 + i);
+        const QString file = m_dir.filePath("long.pdf");
+        QVERIFY(ReportWriter::writePdf(ReportContent::sections(groups, sampleResult()), file));
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {file});
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() > 2, qPrintable(info));
+
+        const QString captions = "Device Name Device Quantity Resolution Frame Rate(fps) Encoding";
+        static const QRegularExpression groupRow(
+            QStringLiteral("Cam-(\\d{4}) (\\d) 1080P 25 H.264 (\\d+)"));
+        QList<int> seen(groups.size(), 0);
+        for (int page = 1; page <= pages.captured(1).toInt(); ++page) {
+            const QString text =
+                toolOutput(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(page),
+                                                         "-l", QString::number(page), file, "-"})
+                    .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+            const qsizetype firstRow = text.indexOf(QLatin1String("Cam-"));
+            if (firstRow < 0)
+                continue;
+            const qsizetype caption = text.indexOf(captions);
+            QVERIFY2(caption >= 0 && caption < firstRow, qPrintable(text));
+            for (const QRegularExpressionMatch& match : groupRow.globalMatch(text)) {
+                const int i = match.captured(1).toInt();
+                QCOMPARE(match.captured(2).toInt(), 1 + i % 9);
+                QCOMPARE(match.captured(3).toInt(), 1000 + i);
+                ++seen[i];
+            }
+        }
+        QCOMPARE(seen, QList<int>(groups.size(), 1));
+    }
+
     void nameIsKeptAndOlderFileReplaced()
     {
         const QString file = m_dir.filePath("no-extension");

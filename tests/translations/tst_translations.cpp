@@ -489,9 +489,17 @@ private slots:
         apt::LanaguageManager manager(language);
         Result result;
         result.iDiskRecordHours = 24;
-        const QString report = plainText(ReportContent::sections({}, result).join(QString()));
+        QStringList report;
+        for (const ReportSection& section : ReportContent::sections({}, result)) {
+            report << section.title << section.lines;
+            for (const ReportTable& table : section.tables) {
+                report << table.captions;
+                for (const QStringList& row : table.rows)
+                    report << row;
+            }
+        }
         for (const QString& text : expected)
-            QVERIFY2(report.contains(text), qPrintable(text));
+            QVERIFY2(report.join(QLatin1Char('\n')).contains(text), qPrintable(text));
     }
 
     // Qt's own file dialog speaks the language too, its dates and sizes included.

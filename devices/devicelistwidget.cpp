@@ -1,0 +1,76 @@
+#include "devices/devicelistwidget.h"
+
+#include "devices/deviceitemwidget.h"
+
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+
+using NM_Kestrel::DeviceItemWidget;
+
+DeviceListWidget::DeviceListWidget(QWidget* parent) : QListWidget(parent) {}
+
+int DeviceListWidget::firstRowEndingBelow(int y) const
+{
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (visualItemRect(item(middle)).bottom() < y)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+DeviceItemWidget* DeviceListWidget::cardAt(int row) const
+{
+    return qobject_cast<DeviceItemWidget*>(itemWidget(item(row)));
+}
+
+// Called on every row inserted, before the rows have their places: the cards are placed once
+// the events of the moment have been handled, so that a batch of rows is laid out only once.
+void DeviceListWidget::updateEditorGeometries()
+{
+    if (m_placementQueued)
+        return;
+    m_placementQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_placementQueued = false;
+            placeCards();
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceListWidget::placeCards()
+{
+    const int first = firstRowEndingBelow(0);
+    const int end = std::min(count(), firstRowEndingBelow(viewport()->height()) + 1);
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QList<QPointer<DeviceItemWidget>> inView;
+    for (int row = first; row < end; ++row) {
+        DeviceItemWidget* card = cardAt(row);
+        if (!card)
+            continue;
+        const QModelIndex index = indexFromItem(item(row));
+        option.rect = visualRect(index);
+        itemDelegateForIndex(index)->updateEditorGeometry(card, option, index);
+        card->setInView(true);
+        inView << card;
+    }
+    for (const QPointer<DeviceItemWidget>& card : std::as_const(m_cardsInView)) {
+        if (card && !inView.contains(card))
+            card->setInView(false);
+    }
+    m_cardsInView = inView;
+}
+
+void DeviceListWidget::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    placeCards(); // at once, so no row shows empty while the list scrolls
+}
