@@ -15,7 +15,8 @@ int DeviceListWidget::firstRowEndingBelow(int y) const
     int high = count();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (visualItemRect(item(middle)).bottom() < y)
+        // By model index: a row's item would be looked up by a search once rows were removed.
+        if (visualRect(model()->index(middle, 0)).bottom() < y)
             low = middle + 1;
         else
             high = middle;
@@ -25,7 +26,7 @@ int DeviceListWidget::firstRowEndingBelow(int y) const
 
 DeviceItemWidget* DeviceListWidget::cardAt(int row) const
 {
-    return qobject_cast<DeviceItemWidget*>(itemWidget(item(row)));
+    return qobject_cast<DeviceItemWidget*>(indexWidget(model()->index(row, 0)));
 }
 
 // Called on every row inserted, before the rows have their places: the cards are placed once
@@ -56,7 +57,7 @@ void DeviceListWidget::placeCards()
         DeviceItemWidget* card = cardAt(row);
         if (!card)
             continue;
-        const QModelIndex index = indexFromItem(item(row));
+        const QModelIndex index = model()->index(row, 0);
         option.rect = visualRect(index);
         itemDelegateForIndex(index)->updateEditorGeometry(card, option, index);
         card->setInView(true);

@@ -19,7 +19,11 @@ const int kCellFlags = Qt::AlignCenter | Qt::TextWordWrap;
 ReportPageLayout::ReportPageLayout(QPagedPaintDevice& device, const QFont& font)
     : m_device(device), m_painter(&device), m_font(font, &device), m_titleFont(m_font)
 {
-    m_titleFont.setPointSizeF(m_font.pointSizeF() * kTitleScale);
+    // An application font given in pixels has no point size.
+    if (m_font.pointSizeF() > 0)
+        m_titleFont.setPointSizeF(m_font.pointSizeF() * kTitleScale);
+    else
+        m_titleFont.setPixelSize(qRound(m_font.pixelSize() * kTitleScale));
     const qreal width = device.width() * kTableShare;
     m_table = QRectF((device.width() - width) / 2, 0, width, device.height());
     m_padding = mm(1);
