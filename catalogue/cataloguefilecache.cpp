@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace
 {
 struct Stamp {
@@ -31,6 +33,16 @@ Stamp stampOf(const QString& path)
     const QFileInfo info(path);
     return {info.size(), info.lastModified(), info.metadataChangeTime()};
 }
+
+// File times are coarse: a file written again within the same tick keeps its stamp. Only a stamp
+// older than the read by a safe margin can tell a later rewrite apart.
+const qint64 kTimeStampMarginMs = 2000;
+
+bool settledBefore(const Stamp& stamp, const QDateTime& readStart)
+{
+    const QDateTime lastTouched = std::max(stamp.modified, stamp.changed);
+    return lastTouched.isValid() && lastTouched.msecsTo(readStart) > kTimeStampMarginMs;
+}
 } // namespace
 
 bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
@@ -38,6 +50,7 @@ bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
     static QMutex mutex;
     static QHash<QString, Entry> entries;
     const QString key = QFileInfo(path).absoluteFilePath();
+    const QDateTime readStart = QDateTime::currentDateTimeUtc();
     const Stamp stamp = stampOf(path);
     {
         const QMutexLocker locker(&mutex);
@@ -49,8 +62,10 @@ bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
     }
     if (!CsvFile::read(path, lines))
         return false;
-    // A file that changed while it was read is kept under its older stamp: read again next time.
+    // A file that changed while it was read, or so recently that a rewrite could keep its stamp,
+    // is kept under no stamp: read again next time.
+    const bool trusted = stampOf(path) == stamp && settledBefore(stamp, readStart);
     const QMutexLocker locker(&mutex);
-    entries.insert(key, {stampOf(path) == stamp ? stamp : Stamp(), lines});
+    entries.insert(key, {trusted ? stamp : Stamp(), lines});
     return true;
 }

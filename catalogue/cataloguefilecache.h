@@ -8,7 +8,8 @@
 // The catalogue's CSV files as last read, for the rest of the run. The editor, the device list and
 // the calculator each build their tables from the same files at start; one read of each is enough.
 // An entry holds only while its file keeps the size and the modification and change times it had
-// when read, so a file rewritten since (an imported scene table, say) is read again.
+// when read, so a file rewritten since (an imported scene table, say) is read again; a file
+// written moments before it was read is not kept, since a rewrite could leave its stamp alone.
 class CatalogueFileCache
 {
 public:
