@@ -276,10 +276,7 @@ void KestrelMainPage::updateCaption()
     m_windowTitle->setTitle(caption);
     setWindowTitle(caption);
     // An untitled plan's report is proposed as "Kestrel report".
-    const bool named =
-        !m_planSession->filePath().isEmpty() || !m_planSession->currentPlan().name.isEmpty();
-    static_cast<DeviceAddPage*>(getDeviceAddPage())
-        ->setPlanName(named ? m_planSession->displayName() : QString());
+    static_cast<DeviceAddPage*>(getDeviceAddPage())->setPlanName(m_planSession->givenName());
 }
 
 bool KestrelMainPage::maySaveOrDiscard()

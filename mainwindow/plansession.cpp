@@ -70,11 +70,15 @@ Plan PlanSession::currentPlan() const
 
 QString PlanSession::displayName() const
 {
+    const QString name = givenName();
+    return name.isEmpty() ? tr("Untitled") : name;
+}
+
+QString PlanSession::givenName() const
+{
     if (!m_name.isEmpty())
         return m_name;
-    if (!m_path.isEmpty())
-        return QFileInfo(m_path).completeBaseName();
-    return tr("Untitled");
+    return m_path.isEmpty() ? QString() : QFileInfo(m_path).completeBaseName();
 }
 
 bool PlanSession::isModified() const

@@ -37,6 +37,8 @@ public:
     QString filePath() const { return m_path; }
     // The plan's name, else the file's, else "Untitled".
     QString displayName() const;
+    // The plan's name, else the file's; empty for an untitled plan.
+    QString givenName() const;
     bool isModified() const;
     QUndoStack* undoStack() { return &m_undoStack; }
 

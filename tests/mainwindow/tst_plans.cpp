@@ -9,6 +9,7 @@
 #include "mainwindow/plansession.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
+#include "testhome.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,7 +69,7 @@ class TestPlans : public QObject
 private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<KestrelMainPage> m_window;
-    QTemporaryDir m_settings;
+    TestHome m_home; // recent plans and the dialogs' proposed folders stay inside this run
 
     DeviceAddPage* list() const
     {
@@ -133,9 +134,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Recent plans and the dialogs' proposed folders stay inside this run.
-        qputenv("HOME", QFile::encodeName(m_settings.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.filePath("config")));
+        QVERIFY(m_home.isValid());
     }
 
     void init()

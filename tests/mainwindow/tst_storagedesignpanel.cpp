@@ -10,6 +10,7 @@
 #include "mainwindow/storagedesignpanel.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
+#include "testhome.h"
 #include "tooloutput.h"
 
 #include <QAbstractButton>
@@ -57,7 +58,7 @@ class TestStorageDesignPanel : public QObject
 private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<KestrelMainPage> m_window;
-    QTemporaryDir m_settings;
+    TestHome m_home; // recent plans and the dialogs' proposed folders stay inside this run
 
     PlanSession* session() const { return m_window->planSession(); }
     DeviceAddPage* list() const
@@ -114,9 +115,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Recent plans and the report dialog's start folder are this run's own.
-        qputenv("HOME", QFile::encodeName(m_settings.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.filePath("config")));
+        QVERIFY(m_home.isValid());
     }
 
     void init()

@@ -1,0 +1,9 @@
+#include "testhome.h"
+
+#include <QFile>
+
+TestHome::TestHome()
+{
+    qputenv("HOME", QFile::encodeName(m_folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("config"))));
+}
