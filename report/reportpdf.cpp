@@ -15,6 +15,8 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace
 {
 const int kPrinterResolution = 1200; // dots per inch of a high-resolution printer
@@ -54,11 +56,9 @@ QFont reportFont(const QString& cjk)
 // radical ⼤. The radical blocks lie below the ideographs; their codes in the text layer's maps
 // are replaced by the ideograph of the same glyph. Codes keep their length, so every offset in
 // the file stays valid.
-QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
+// The ideograph each glyph of the font draws, the lowest code point where several share one.
+QHash<quint32, char16_t> ideographsByGlyph(const QRawFont& font)
 {
-    const QRawFont font = QRawFont::fromFont(QFont(cjk), QFontDatabase::SimplifiedChinese);
-    if (!font.isValid())
-        return pdf;
     QString ideographs;
     for (char16_t code = 0x4E00; code <= 0x9FFF; ++code)
         ideographs += QChar(code);
@@ -66,6 +66,16 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
     QHash<quint32, char16_t> ideographOfGlyph;
     for (qsizetype i = glyphs.size() - 1; i >= 0; --i)
         ideographOfGlyph.insert(glyphs.at(i), ideographs.at(i).unicode());
+    return ideographOfGlyph;
+}
+
+QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
+{
+    const QRawFont font = QRawFont::fromFont(QFont(cjk), QFontDatabase::SimplifiedChinese);
+    if (!font.isValid())
+        return pdf;
+    // Built only for a report that has a radical code to replace: most have none.
+    std::optional<QHash<quint32, char16_t>> ideographOfGlyph;
 
     static const QRegularExpression radical(QStringLiteral("<(2[EF][0-9A-F]{2})>"));
     qsizetype from = 0;
@@ -77,7 +87,9 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
         for (const QRegularExpressionMatch& match : radical.globalMatch(map)) {
             const QChar code(char16_t(match.captured(1).toUShort(nullptr, 16)));
             const auto glyph = font.glyphIndexesForString(QString(code));
-            const char16_t ideograph = glyph.isEmpty() ? 0 : ideographOfGlyph.value(glyph.first());
+            if (!ideographOfGlyph)
+                ideographOfGlyph = ideographsByGlyph(font);
+            const char16_t ideograph = glyph.isEmpty() ? 0 : ideographOfGlyph->value(glyph.first());
             if (ideograph)
                 pdf.replace(from + match.capturedStart(1), 4,
                             QByteArray::number(ideograph, 16).toUpper());
