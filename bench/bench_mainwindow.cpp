@@ -9,6 +9,7 @@
 #include "core/reportcontent.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "devices/deviceitemwidget.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "report/reportwriter.h"
@@ -198,9 +199,12 @@ public:
     }
 
     void add() { m_add->click(); }
-    void deleteRow(int row)
+    // A card out of view has no button until it is built; built outside the timing.
+    QAbstractButton* deleteButton(int row)
     {
-        child<QAbstractButton>(m_list->itemWidget(m_list->item(row)), "m_btnDelete")->click();
+        auto* card = static_cast<NM_Kestrel::DeviceItemWidget*>(m_list->itemWidget(m_list->item(row)));
+        card->buildForm();
+        return child<QAbstractButton>(card, "m_btnDelete");
     }
     int count() const { return m_list->count(); }
     void switchStandard()
@@ -256,9 +260,10 @@ void BM_MainWindow(benchmark::State& state)
     QTemporaryDir dir;
     for (int run = 0; run < runs; ++run) {
         add.push_back(timedMs([&] { window->add(); }));
-        window->deleteRow(window->count() - 1);
+        window->deleteButton(window->count() - 1)->click();
         settle();
-        remove.push_back(timedMs([&] { window->deleteRow(window->count() / 2); }));
+        QAbstractButton* middle = window->deleteButton(window->count() / 2);
+        remove.push_back(timedMs([&] { middle->click(); }));
         window->add();
         settle();
         standard.push_back(timedMs([&] { window->switchStandard(); }));

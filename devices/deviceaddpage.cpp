@@ -92,7 +92,8 @@ void DeviceAddPage::addAll(const QList<StructDeviceItem>& items)
 
 DeviceItemWidget* DeviceAddPage::createCard(long long id, const StructDeviceItem& item)
 {
-    auto* card = new DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName);
+    auto* card = new DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName,
+                                      DeviceItemWidget::FormLife::WhileInView);
     card->setInView(false); // until the list has placed its row in view
     card->setDeviceItemData(item.iChannelCount, item.strResolution, item.strFrameRate,
                             item.dBitrate, id, item.iChannelGroupNumber, item.strEncodeType,

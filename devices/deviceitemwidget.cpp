@@ -20,42 +20,90 @@ namespace
 constexpr int kFieldWidth = 120;
 constexpr int kWideFieldWidth = 200;
 
-void showField(QLabel* field, const QString& text, bool withToolTip = true)
-{
-    field->setText(text);
-    field->setToolTip(withToolTip ? plainTextToolTip(text) : QString());
-}
-
 } // namespace
 
-DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType, const QString& name)
-    : QWidget(parent), m_ui(std::make_unique<Ui::DeviceItemWidget>())
+DeviceItemWidget::DeviceItemWidget(QWidget* parent, const QString& deviceType, const QString& name,
+                                   FormLife formLife)
+    : QWidget(parent), m_formLife(formLife), m_deviceType(deviceType), m_name(name)
 {
+    if (formLife == FormLife::Always)
+        buildForm();
+}
+
+DeviceItemWidget::~DeviceItemWidget() = default;
+
+void DeviceItemWidget::buildForm()
+{
+    if (m_ui)
+        return;
+    const QRect placed = geometry();
+    m_ui = std::make_unique<Ui::DeviceItemWidget>();
     m_ui->setupUi(this);
+    if (m_formLife == FormLife::WhileInView)
+        setGeometry(placed); // where the list put the card, not the form's designed size
     connect(m_ui->m_btnDelete, &QToolButton::clicked, this,
             &DeviceItemWidget::OnDeleteButtonClicked);
 
-    const bool isDvr = deviceType.toUpper() == QLatin1String("DVR");
+    const bool isDvr = m_deviceType.toUpper() == QLatin1String("DVR");
     m_ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
     m_ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
 
     // Names are the user's free text: the labels show them as plain text, the tips likewise.
-    m_ui->m_labelChannelGroupName->setText(name);
-    m_ui->m_labelChannelGroupName->setToolTip(plainTextToolTip(name));
+    m_ui->m_labelChannelGroupName->setText(m_name);
+    m_ui->m_labelChannelGroupName->setToolTip(plainTextToolTip(m_name));
 
     // Every widget asks to be styled once built; a card out of view is styled when shown.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    for (QLabel* field :
-         {m_ui->m_labelDeviceCounts, m_ui->m_labelDeviceBitRate, m_ui->m_labelDeviceResolution,
-          m_ui->m_labelEncodeType, m_ui->m_labelScenceName}) {
+    for (int index = 0; index < kFieldCount; ++index) {
+        QLabel* field = fieldLabel(index);
         field->setFixedWidth(kFieldWidth);
         field->setToolTip(field->text());
+        showField(index);
+    }
+    if (m_filled) {
+        m_ui->m_labelScenceName->setVisible(true);
+        m_ui->line4->setVisible(true);
+        layoutForWidth(width());
     }
 }
 
-DeviceItemWidget::~DeviceItemWidget() = default;
+void DeviceItemWidget::releaseFormOutOfView()
+{
+    if (!m_ui || m_inView || m_formLife == FormLife::Always)
+        return;
+    delete layout();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    m_ui.reset();
+    m_layoutState = LayoutState::None;
+}
+
+QLabel* DeviceItemWidget::fieldLabel(int index) const
+{
+    QLabel* const fields[kFieldCount] = {m_ui->m_labelDeviceCounts, m_ui->m_labelDeviceBitRate,
+                                         m_ui->m_labelDeviceResolution, m_ui->m_labelEncodeType,
+                                         m_ui->m_labelScenceName};
+    return fields[index];
+}
+
+void DeviceItemWidget::setField(int index, const QString& text, bool withToolTip)
+{
+    m_fields[index].text = text;
+    m_fields[index].toolTip = withToolTip ? plainTextToolTip(text) : QString();
+    showField(index);
+}
+
+void DeviceItemWidget::showField(int index)
+{
+    if (!m_ui)
+        return;
+    const Field& field = m_fields[index];
+    if (field.text)
+        fieldLabel(index)->setText(*field.text);
+    if (field.toolTip)
+        fieldLabel(index)->setToolTip(*field.toolTip);
+}
 
 void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
                                          const QString& frameRate, double bitrate, long long id,
@@ -63,53 +111,48 @@ void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
                                          const QString& scenceName)
 {
     // The card's texts share the context of its form, hence translate() rather than tr().
-    showField(m_ui->m_labelDeviceCounts,
-              QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(count));
+    setField(0, QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(count));
     const QString rate = QString::number(bitrate, 'g', 6);
     // A group without a scene has a fixed rate and a frame rate; a scene-based one has neither.
     if (scenceName.isEmpty()) {
-        showField(
-            m_ui->m_labelDeviceBitRate,
-            QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps").arg(rate));
-        showField(
-            m_ui->m_labelDeviceResolution,
-            QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
-        showField(
-            m_ui->m_labelEncodeType,
-            QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution));
-        showField(
-            m_ui->m_labelScenceName,
-            QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1").arg(encodeType));
+        setField(1, QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
+                        .arg(rate));
+        setField(2,
+                 QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
+        setField(3,
+                 QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution));
+        setField(4, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
+                        .arg(encodeType));
     } else {
-        showField(
-            m_ui->m_labelDeviceBitRate,
-            QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps").arg(rate));
-        showField(
-            m_ui->m_labelDeviceResolution,
-            QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution),
-            false);
-        showField(
-            m_ui->m_labelEncodeType,
-            QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1").arg(encodeType));
-        showField(
-            m_ui->m_labelScenceName,
-            QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(scenceName));
+        setField(1, QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps")
+                        .arg(rate));
+        setField(2,
+                 QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution),
+                 false);
+        setField(3, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
+                        .arg(encodeType));
+        setField(4,
+                 QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(scenceName));
     }
-    m_ui->m_labelScenceName->setVisible(true);
-    m_ui->line4->setVisible(true);
-
+    m_filled = true;
     m_id = id;
     m_channelGroupNumber = channelGroupNumber;
-    layoutForWidth(width());
+    if (m_ui) {
+        m_ui->m_labelScenceName->setVisible(true);
+        m_ui->line4->setVisible(true);
+        layoutForWidth(width());
+    }
 }
 
 void DeviceItemWidget::updateFrameRateAndBitrate(const QString& frameRate, double bitrate)
 {
-    m_ui->m_labelDeviceResolution->setText(
-        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
-    m_ui->m_labelDeviceBitRate->setText(
-        QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
-            .arg(QString::number(std::trunc(bitrate), 'f', 0)));
+    // The tool tips keep the texts the card was filled with.
+    m_fields[2].text =
+        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate);
+    m_fields[1].text = QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
+                           .arg(QString::number(std::trunc(bitrate), 'f', 0));
+    showField(1);
+    showField(2);
 }
 
 long long DeviceItemWidget::getDeviceItemId() const
@@ -120,6 +163,12 @@ long long DeviceItemWidget::getDeviceItemId() const
 void DeviceItemWidget::setInView(bool inView)
 {
     m_inView = inView;
+    if (inView)
+        buildForm();
+    else if (m_ui && m_formLife == FormLife::WhileInView)
+        // Not at once: the card may have left the view in the middle of one of its own clicks.
+        QMetaObject::invokeMethod(this, &DeviceItemWidget::releaseFormOutOfView,
+                                  Qt::QueuedConnection);
     setVisible(inView);
 }
 
@@ -151,7 +200,8 @@ void DeviceItemWidget::OnDeleteButtonClicked()
 void DeviceItemWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutForWidth(event->size().width());
+    if (m_ui)
+        layoutForWidth(event->size().width());
 }
 
 void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)

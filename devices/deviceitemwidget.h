@@ -3,10 +3,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
 class QEvent;
+class QLabel;
 class QMouseEvent;
 class QResizeEvent;
 
@@ -24,7 +27,12 @@ class DeviceItemWidget : public QWidget
 {
     Q_OBJECT
 public:
-    DeviceItemWidget(QWidget* parent, const QString& deviceType, const QString& name);
+    // A list of thousands of groups keeps only the cards in view as whole forms; the others
+    // keep their texts and build their child widgets when they come into view.
+    enum class FormLife { Always, WhileInView };
+
+    DeviceItemWidget(QWidget* parent, const QString& deviceType, const QString& name,
+                     FormLife formLife = FormLife::Always);
     ~DeviceItemWidget() override;
 
     void setDeviceItemData(int count, const QString& resolution, const QString& frameRate,
@@ -37,6 +45,9 @@ public:
     // or paint work; a card starts in view.
     void setInView(bool inView);
     void setVisible(bool visible) override;
+    // Builds the child widgets now if they wait for the card to come into view; they stay
+    // until it next leaves the view.
+    void buildForm();
 
 signals:
     void signalDeleteClicked(long long id, int channelGroupNumber);
@@ -53,11 +64,26 @@ protected:
 
 private:
     enum class LayoutState { None, Narrow, Wide };
+    // A field's text and tool tip as last set; unset ones keep the form's own.
+    struct Field {
+        std::optional<QString> text;
+        std::optional<QString> toolTip;
+    };
+    static constexpr int kFieldCount = 5;
 
+    void setField(int index, const QString& text, bool withToolTip = true);
+    void showField(int index);
+    QLabel* fieldLabel(int index) const;
+    void releaseFormOutOfView();
     void layoutForWidth(int width);
     void moveCountAndBitrate(QBoxLayout* from, QBoxLayout* to);
 
     std::unique_ptr<Ui::DeviceItemWidget> m_ui;
+    const FormLife m_formLife;
+    QString m_deviceType;
+    QString m_name;
+    std::array<Field, kFieldCount> m_fields;
+    bool m_filled = false;
     long long m_id = 0;
     int m_channelGroupNumber = 0;
     LayoutState m_layoutState = LayoutState::None;

@@ -7,7 +7,11 @@
 
 using NM_Kestrel::DeviceItemWidget;
 
-DeviceListWidget::DeviceListWidget(QWidget* parent) : QListWidget(parent) {}
+DeviceListWidget::DeviceListWidget(QWidget* parent) : QListWidget(parent)
+{
+    // Every row has the same height: the view then lays out rows without asking each one.
+    setUniformItemSizes(true);
+}
 
 int DeviceListWidget::firstRowEndingBelow(int y) const
 {
@@ -57,10 +61,10 @@ void DeviceListWidget::placeCards()
         DeviceItemWidget* card = cardAt(row);
         if (!card)
             continue;
+        card->setInView(true); // builds its form before it is placed
         const QModelIndex index = model()->index(row, 0);
         option.rect = visualRect(index);
         itemDelegateForIndex(index)->updateEditorGeometry(card, option, index);
-        card->setInView(true);
         inView << card;
     }
     for (const QPointer<DeviceItemWidget>& card : std::as_const(m_cardsInView)) {

@@ -2,6 +2,7 @@
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "devices/deviceitemwidget.h"
+#include "cardchild.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
 
@@ -91,9 +92,9 @@ QList<long long> cardIds(const DeviceAddPage& page)
     return ids;
 }
 
-QString fieldText(const QWidget* card, const char* name)
+QString fieldText(DeviceItemWidget* card, const char* name)
 {
-    return card->findChild<QLabel*>(QLatin1String(name))->text();
+    return cardChild(card, name)->text();
 }
 
 bool clearAnswering(DeviceAddPage& page, const char* button)
@@ -265,7 +266,7 @@ void TestDeviceAddPage::deleteButtonRemovesItsGroup()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QPointer<DeviceItemWidget> card = cardsOf(page).value(1);
     Recorder recorder(&page);
-    QTest::mouseClick(card->findChild<QToolButton*>(QStringLiteral("m_btnDelete")), Qt::LeftButton);
+    QTest::mouseClick(cardChild<QToolButton>(card, "m_btnDelete"), Qt::LeftButton);
     QCOMPARE(recorder.log, QStringList({"delete 6", "total 200", "bandwidth 2 2 0 200.0 Kpbs"}));
     QCOMPARE(page.getDeviceData().keys(), QList<long long>({1, 3}));
     QCOMPARE(cardIds(page), QList<long long>({1, 3}));
@@ -360,7 +361,7 @@ void TestDeviceAddPage::frameStandardConversion()
     const StructDeviceItem converted = page.getDeviceData().value(1);
     QCOMPARE(converted.strFrameRate, newFrameRate);
     QCOMPARE(converted.dBitrate, newBitrate);
-    const DeviceItemWidget* card = cardsOf(page).value(0);
+    DeviceItemWidget* card = cardsOf(page).value(0);
     QCOMPARE(fieldText(card, "m_labelDeviceResolution"), cardFrameRate);
     QCOMPARE(fieldText(card, "m_labelDeviceBitRate"), cardBitrate);
     if (index == 0 || index == 1)
@@ -495,7 +496,7 @@ void TestDeviceAddPage::wiredToTheEditor()
 
     // The freed group number goes to the next group, under a new id.
     recorder.log.clear();
-    QTest::mouseClick(cardsOf(*page).at(1)->findChild<QToolButton*>(QStringLiteral("m_btnDelete")),
+    QTest::mouseClick(cardChild<QToolButton>(cardsOf(*page).at(1), "m_btnDelete"),
                       Qt::LeftButton);
     QCOMPARE(recorder.log, QStringList({"delete 2", "total 32768", "bandwidth 8 8 0 32.0 Mpbs"}));
     QTest::mouseClick(add, Qt::LeftButton);
@@ -573,7 +574,7 @@ void TestDeviceAddPage::largePlanStaysExact()
     QTRY_VERIFY(inView(1999));
     QVERIFY(!list->itemWidget(list->item(0))->isVisible());
 
-    cardsOf(*page).at(1000)->findChild<QToolButton*>(QStringLiteral("m_btnDelete"))->click();
+    cardChild<QToolButton>(cardsOf(*page).at(1000), "m_btnDelete")->click();
     expected.removeAt(1000);
     verifyList();
     QVERIFY(!QTest::currentTestFailed());

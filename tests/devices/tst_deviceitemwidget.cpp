@@ -59,6 +59,7 @@ private slots:
     void layoutByWidth_data();
     void layoutByWidth();
     void layoutSwitchesBothWays();
+    void formLivesWhileInView();
 };
 
 void TestDeviceItemWidget::newCard()
@@ -274,6 +275,53 @@ void TestDeviceItemWidget::layoutSwitchesBothWays()
         }
     }
     QCOMPARE(child(card, "m_labelScenceName")->width(), 374);
+}
+
+// A card of a long list holds its widgets only while in view, and shows the same texts however
+// often they were built, including changes made while it had none.
+void TestDeviceItemWidget::formLivesWhileInView()
+{
+    QWidget host;
+    host.resize(1000, 200);
+    auto* card = new DeviceItemWidget(&host, "DVR", "Yard <b>(2)</b>",
+                                      DeviceItemWidget::FormLife::WhileInView);
+    card->setInView(false);
+    fillFixedRate(*card, 2048.9);
+    host.show();
+    card->setGeometry(0, 0, 800, 54);
+    QVERIFY(card->findChildren<QWidget*>().isEmpty());
+
+    const QStringList filled = {"Counts : 8", "Fixted Rate : 2048.9 kbps", "Frame Rate : 25",
+                                "Resolution : 1080P", "Encode Type : H.264"};
+    card->setInView(true);
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->geometry(), QRect(0, 0, 800, 54));
+    QCOMPARE(fieldTexts(card), filled);
+    QCOMPARE(child(card, "m_labelDeviceBitRate")->width(), 200); // laid out for its width
+
+    card->setInView(false);
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(card->findChildren<QWidget*>().isEmpty());
+    card->updateFrameRateAndBitrate("30", 4096.7);
+
+    card->setInView(true);
+    QStringList converted = filled;
+    converted[1] = "Fixted Rate : 4096 kbps";
+    converted[2] = "Frame Rate : 30";
+    QCOMPARE(fieldTexts(card), converted);
+    QCOMPARE(fieldToolTips(card), filled);
+    QCOMPARE(child(card, "m_labelChannelGroupName")->text(), "Yard <b>(2)</b>");
+    QVERIFY(child(card, "m_labelDeviceTypeIconIPC")->isHidden());
+    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(child(card, "m_labelDeviceCounts")),
+             0);
+
+    // Back in view before the old form went: it stays, and so does its delete button.
+    card->setInView(false);
+    card->setInView(true);
+    QSignalSpy spy(card, &DeviceItemWidget::signalDeleteClicked);
+    QCoreApplication::sendPostedEvents(card, QEvent::MetaCall);
+    child<QToolButton>(card, "m_btnDelete")->click();
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestDeviceItemWidget)

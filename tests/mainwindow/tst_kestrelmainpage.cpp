@@ -1,6 +1,7 @@
 #include "aptui/basedialog.h"
 #include "aptui/coverwidget.h"
 #include "mainwindow/kestrelmainpage.h"
+#include "cardchild.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
 #include "tooloutput.h"
@@ -112,7 +113,7 @@ private slots:
         QVERIFY(results()[2] != afterOne[2]);
 
         auto* secondCard = cardList()->itemWidget(cardList()->item(1));
-        child<QAbstractButton>(secondCard, "m_btnDelete")->click();
+        cardChild<QAbstractButton>(secondCard, "m_btnDelete")->click();
         QCOMPARE(cardList()->count(), 1);
         QCOMPARE(results(), afterOne);
 

@@ -7,6 +7,7 @@
 #include "aptui/menu.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
+#include "cardchild.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -113,9 +114,16 @@ private:
     }
     int m_plans = 0;
 
+    // A card as the user sees it: placed in the list, once the list has had its turn.
+    QWidget* shownCard(int row) const
+    {
+        QWidget* card = cards()->itemWidget(cards()->item(row));
+        return QTest::qWaitFor([card] { return card->isVisible(); }) ? card : nullptr;
+    }
+
     void editCard(int row, const QString& count)
     {
-        QTest::mouseDClick(cards()->itemWidget(cards()->item(row)), Qt::LeftButton);
+        QTest::mouseDClick(shownCard(row), Qt::LeftButton);
         QCOMPARE(addButton()->text(), QStringLiteral("Update"));
         child<QLineEdit>(editor(), "m_lineEditChannelCounts")->setText(count);
         pressAdd();
@@ -300,7 +308,7 @@ private slots:
         QVERIFY(shown(m_window->getDataCalculatorPage(), "channelLabel").startsWith("9 "));
 
         // Enter on a chosen card edits it too; Escape leaves the group as it was.
-        QTest::mouseClick(cards()->itemWidget(cards()->item(2)), Qt::LeftButton);
+        QTest::mouseClick(shownCard(2), Qt::LeftButton);
         QTest::keyClick(list(), Qt::Key_Return);
         QCOMPARE(addButton()->text(), QStringLiteral("Update"));
         QCOMPARE(child<QLineEdit>(editor(), "m_lineEditChannelName")->text(),
@@ -312,8 +320,8 @@ private slots:
 
         // A group deleted while on the form is not brought back by the button.
         editCard(0, QStringLiteral("1"));
-        QTest::mouseDClick(cards()->itemWidget(cards()->item(0)), Qt::LeftButton);
-        child<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
+        QTest::mouseDClick(shownCard(0), Qt::LeftButton);
+        cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
         QCOMPARE(addButton()->text(), QStringLiteral("+ Add"));
     }
 
@@ -337,7 +345,7 @@ private slots:
             child<QAbstractButton>(child<QObject>(editor(), "PalNtscSwitch"), "m_btnON")->click();
         });
         step([&] {
-            child<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
+            cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
         });
         step([&] {
             child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();

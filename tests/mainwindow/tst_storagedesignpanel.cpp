@@ -8,6 +8,7 @@
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/storagedesignpanel.h"
+#include "cardchild.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -167,7 +168,7 @@ private slots:
                               "Hall(3) 0.0 0.0/0.0"}));
 
         // A deleted group leaves the table and the chart at once.
-        child<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
+        cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
         QCOMPARE(groupRows(panel),
                  (QStringList{"Yard(2) 100.0 2544.3/2544.3", "Hall(3) 0.0 0.0/0.0"}));
         QCOMPARE(text(panel, "m_labelRecordedChannels"), QStringLiteral("16"));

@@ -2,6 +2,7 @@
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
 #include "core/reportcontent.h"
+#include "devices/deviceitemwidget.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "testdatadir.h"
@@ -398,6 +399,9 @@ private slots:
         auto* add = window.findChild<QAbstractButton*>(QStringLiteral("m_btnAddDevice"));
         add->click();
         add->click();
+        // The window is not shown, so the cards have not built their labels yet.
+        for (auto* card : window.findChildren<NM_Kestrel::DeviceItemWidget*>())
+            card->buildForm();
         // Each group of 1 channel at the NTSC default; two of them exceed 1024 kbps.
         const QStringList shown = {
             labelText(&window, "m_label_AddDevice"), buttonText(&window, "m_btnAddDevice"),
