@@ -65,6 +65,7 @@ void DeviceAddPage::addDeviceTypeItem(StructDeviceItem deviceTypeItem, bool isAd
         list->setItemWidget(row, card);
         m_deviceItems.insert(id, card);
         m_deviceData.insert(id, deviceTypeItem);
+        m_groups.append(deviceTypeItem);
     }
     if (isAddOnce)
         sendTotals();
@@ -110,7 +111,7 @@ QMap<long long, StructDeviceItem> DeviceAddPage::getDeviceData() const
 
 QList<StructDeviceItem> DeviceAddPage::deviceItems() const
 {
-    return m_deviceData.values();
+    return m_groups;
 }
 
 void DeviceAddPage::editDeviceItem(long long id)
@@ -133,6 +134,7 @@ void DeviceAddPage::updateDeviceItem(long long id, StructDeviceItem item)
         list->setItemWidget(list->item(row), card);
         m_deviceItems.insert(id, card);
         m_deviceData.insert(id, item);
+        m_groups[row] = item;
         break;
     }
     sendTotals();
@@ -146,6 +148,7 @@ void DeviceAddPage::OnDeleteDeviceItem(long long id, int iChannelGroupNumber)
         if (card && card->getDeviceItemId() == id) {
             // The view lets the card go with its row, once the card's own click has returned.
             delete list->takeItem(row);
+            m_groups.removeAt(row);
             break;
         }
     }
@@ -177,6 +180,7 @@ void DeviceAddPage::OnFrametareStandardChanged(int index)
         if (DeviceItemWidget* card = m_deviceItems.value(it.key()))
             card->updateFrameRateAndBitrate(item.strFrameRate, item.dBitrate);
     }
+    m_groups = m_deviceData.values();
     sendTotals();
 }
 
@@ -227,13 +231,14 @@ void DeviceAddPage::clearAll()
     m_ui->m_listWidgetDiskData->clear(); // the view lets every card go with its row
     m_deviceItems.clear();
     m_deviceData.clear();
+    m_groups.clear();
     emit SianalDeviceDelete(0);
     sendTotals();
 }
 
 void DeviceAddPage::sendTotals()
 {
-    const PlanTotals totals = PlanTotals::of(m_deviceData.values());
+    const PlanTotals totals = PlanTotals::of(m_groups);
     emit SignalDeviceChanged(totals.recordingKbps);
     sendBandwidth(totals);
 }
@@ -279,7 +284,7 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
     if (fileName.isEmpty())
         return;
     const bool saved = ReportWriter::writePdf(
-        ReportContent::sections(m_deviceData.values(), result, design), fileName);
+        ReportContent::sections(m_groups, result, design), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

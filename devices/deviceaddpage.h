@@ -92,6 +92,8 @@ private:
     std::unique_ptr<Ui::DeviceAddPage> m_ui;
     QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;
     QMap<long long, StructDeviceItem> m_deviceData;
+    // The same groups in list order, as the totals and the plan read them after every change.
+    QList<StructDeviceItem> m_groups;
     long long m_lastId = 0;
     QMutex m_mutex;                               // held while rows are added or resized
     std::unique_ptr<BitrateTable> m_bitrateTable; // for the PAL/NTSC conversion only

@@ -74,6 +74,73 @@ void DeviceListWidget::placeCards()
     m_cardsInView = inView;
 }
 
+void DeviceListWidget::doItemsLayout()
+{
+    const bool repaint = m_changeSinceLayout != Change::AddedBelowView;
+    m_changeSinceLayout = Change::None;
+    if (repaint) {
+        QListWidget::doItemsLayout();
+        return;
+    }
+    // The base class repaints the whole view after every layout; set directly, the attribute
+    // holds that back without the repaint that switching updates on again would ask for.
+    QWidget* view = viewport();
+    const bool wasDisabled = view->testAttribute(Qt::WA_UpdatesDisabled);
+    view->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QListWidget::doItemsLayout();
+    view->setAttribute(Qt::WA_UpdatesDisabled, wasDisabled);
+}
+
+bool DeviceListWidget::isBelowView(int row) const
+{
+    if (m_changeSinceLayout == Change::AddedBelowView)
+        return row >= m_firstRowBelowView;
+    // With no change since the last layout, the rows before have their places still: asking
+    // for one lays out nothing.
+    return m_changeSinceLayout == Change::None && row > 0 &&
+           visualRect(model()->index(row - 1, 0)).bottom() + 1 >= viewport()->height();
+}
+
+void DeviceListWidget::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    const bool appended = end == model()->rowCount(parent) - 1;
+    if (appended && isBelowView(start)) {
+        if (m_changeSinceLayout == Change::None)
+            m_firstRowBelowView = start;
+        m_changeSinceLayout = Change::AddedBelowView;
+    } else {
+        m_changeSinceLayout = Change::Other;
+    }
+    QListWidget::rowsInserted(parent, start, end);
+}
+
+void DeviceListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    m_changeSinceLayout = Change::Other;
+    QListWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void DeviceListWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QList<int>& roles)
+{
+    // A new row's size and card come as data changes of that row.
+    if (m_changeSinceLayout != Change::AddedBelowView || topLeft.row() < m_firstRowBelowView)
+        m_changeSinceLayout = Change::Other;
+    QListWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+void DeviceListWidget::resizeEvent(QResizeEvent* event)
+{
+    m_changeSinceLayout = Change::Other;
+    QListWidget::resizeEvent(event);
+}
+
+void DeviceListWidget::reset()
+{
+    m_changeSinceLayout = Change::Other;
+    QListWidget::reset();
+}
+
 void DeviceListWidget::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
