@@ -1,10 +1,12 @@
 // Linked into a program to time its start: once the first paint of a widget has been done, the
-// program prints "painted" and quits.
+// program prints "painted" and ends at once: a quit would close the windows, and the program's
+// main window asks before it closes.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -21,7 +23,7 @@ public:
             QTimer::singleShot(0, qApp, [] {
                 std::puts("painted");
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                std::_Exit(0);
             });
         }
         return false;

@@ -33,6 +33,18 @@ bool PlanChangeCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
+void PlanChangeCommand::applyTo(QList<StructDeviceItem>& groups) const
+{
+    if (m_wholePlan) {
+        groups = m_after.plan.groups;
+        return;
+    }
+    groups.remove(m_at, m_before.plan.groups.size());
+    qsizetype at = m_at;
+    for (const StructDeviceItem& group : m_after.plan.groups)
+        groups.insert(at++, group);
+}
+
 void PlanChangeCommand::undo()
 {
     restore(m_before, m_after.plan.groups.size());

@@ -20,6 +20,9 @@ public:
     void redo() override;
     int id() const override { return m_id; }
     bool mergeWith(const QUndoCommand* other) override;
+    // Makes the same change to a copy of the groups as they were before it: a step within the
+    // plan replaces its run.
+    void applyTo(QList<StructDeviceItem>& groups) const;
 
 private:
     // Puts the state back: for a step within the plan, the present list with the changed run

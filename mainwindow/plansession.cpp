@@ -146,9 +146,15 @@ void PlanSession::recordChange(const QString& text)
     const Plan now = currentPlan();
     if (now.groups == m_last.groups && now.standard == m_last.standard)
         return;
-    m_undoStack.push(
-        new PlanChangeCommand(this, Snapshot{m_last, m_path}, Snapshot{now, m_path}, false, text));
+    auto* step =
+        new PlanChangeCommand(this, Snapshot{m_last, m_path}, Snapshot{now, m_path}, false, text);
+    // The last state keeps groups of its own, changed by the step: sharing the list's would
+    // have the list copy all its groups on its next change.
+    QList<StructDeviceItem> groups = std::move(m_last.groups);
+    step->applyTo(groups);
     m_last = now;
+    m_last.groups = std::move(groups);
+    m_undoStack.push(step);
 }
 
 void PlanSession::setDesign(const std::optional<DesignInputs>& design)
