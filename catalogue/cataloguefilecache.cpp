@@ -23,9 +23,9 @@ struct Stamp {
     }
 };
 
-struct Entry {
+template <typename Content> struct Entry {
     Stamp stamp;
-    QList<QStringList> lines;
+    Content content;
 };
 
 Stamp stampOf(const QString& path)
@@ -43,12 +43,13 @@ bool settledBefore(const Stamp& stamp, const QDateTime& readStart)
     const QDateTime lastTouched = std::max(stamp.modified, stamp.changed);
     return lastTouched.isValid() && lastTouched.msecsTo(readStart) > kTimeStampMarginMs;
 }
-} // namespace
 
-bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
+// One cache for each kind of content; read(path, content) tells whether the file was read whole.
+template <typename Content, typename Read>
+bool readThroughCache(const QString& path, Content& content, Read read)
 {
     static QMutex mutex;
-    static QHash<QString, Entry> entries;
+    static QHash<QString, Entry<Content>> entries;
     const QString key = QFileInfo(path).absoluteFilePath();
     const QDateTime readStart = QDateTime::currentDateTimeUtc();
     const Stamp stamp = stampOf(path);
@@ -56,16 +57,34 @@ bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
         const QMutexLocker locker(&mutex);
         const auto it = entries.constFind(key);
         if (it != entries.constEnd() && it->stamp == stamp) {
-            lines = it->lines;
+            content = it->content;
             return true;
         }
     }
-    if (!CsvFile::read(path, lines))
+    if (!read(path, content))
         return false;
     // A file that changed while it was read, or so recently that a rewrite could keep its stamp,
     // is kept under no stamp: read again next time.
     const bool trusted = stampOf(path) == stamp && settledBefore(stamp, readStart);
     const QMutexLocker locker(&mutex);
-    entries.insert(key, {trusted ? stamp : Stamp(), lines});
+    entries.insert(key, {trusted ? stamp : Stamp(), content});
     return true;
+}
+} // namespace
+
+bool CatalogueFileCache::readCsv(const QString& path, QList<QStringList>& lines)
+{
+    return readThroughCache(path, lines, &CsvFile::read);
+}
+
+TesselGUIToolkit::XmlFileRead CatalogueFileCache::readXml(const QString& path, QByteArray& content)
+{
+    using TesselGUIToolkit::XmlFileRead;
+    XmlFileRead result = XmlFileRead::Ok;
+    const bool whole =
+        readThroughCache(path, content, [&result](const QString& file, QByteArray& bytes) {
+            result = TesselGUIToolkit::ReadXmlFile(file, bytes);
+            return result == XmlFileRead::Ok;
+        });
+    return whole ? XmlFileRead::Ok : result;
 }

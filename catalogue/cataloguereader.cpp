@@ -99,7 +99,8 @@ bool CatalogueReader::readSimpleTable(const QString& path, QVector<ResolutionBit
 
 bool CatalogueReader::loadXml(XmlNode& root, const QString& path)
 {
-    if (!root.load(path)) {
+    QByteArray content;
+    if (!root.loadContent(CatalogueFileCache::readXml(path, content), content)) {
         CatalogueReadLog::noteUnreadable(path, TesselGUIToolkit::kMaxXmlBytes);
         return false;
     }

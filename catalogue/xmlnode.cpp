@@ -2,7 +2,6 @@
 
 #include "core/savewholefile.h"
 #include "logcategories.h"
-#include "xmllimits.h"
 
 #include <QTextCodec>
 #include <QTextStream>
@@ -50,7 +49,11 @@ bool XmlNode::load(const QString& path)
     if (path.isEmpty())
         return false;
     QByteArray content;
-    const auto read = TesselGUIToolkit::ReadXmlFile(path, content);
+    return loadContent(TesselGUIToolkit::ReadXmlFile(path, content), content);
+}
+
+bool XmlNode::loadContent(TesselGUIToolkit::XmlFileRead read, const QByteArray& content)
+{
     if (read == TesselGUIToolkit::XmlFileRead::Unreadable)
         return false;
     m_document = QDomDocument();

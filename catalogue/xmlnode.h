@@ -1,6 +1,9 @@
 #ifndef XMLNODE_H
 #define XMLNODE_H
 
+#include "xmllimits.h"
+
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -14,6 +17,8 @@ public:
 
     // Reads a whole file. A file that is not well-formed still counts as loaded, with a null root.
     bool load(const QString& path);
+    // As load, for a file read already.
+    bool loadContent(TesselGUIToolkit::XmlFileRead read, const QByteArray& content);
     // Writes the whole document in GB2312; false when any of it could not be written. A failed
     // save keeps the old file, except in a folder that takes no new files, where it is written in
     // place.
