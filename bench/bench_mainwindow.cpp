@@ -242,7 +242,8 @@ void BM_MainWindow(benchmark::State& state)
 {
     setUpProgram();
     const int groups = int(state.range(0));
-    const int runs = groups >= 2000 ? 5 : 9;
+    // Medians of many runs: the growth from 1,000 to 2,000 groups is a ratio of two of them.
+    const int runs = groups > 2000 ? 5 : 15;
     auto window = std::make_unique<Window>();
     for (auto _ : state) {
         const double fill = timedMs([&] {

@@ -60,13 +60,8 @@ void DeviceItemWidget::buildForm()
         QLabel* field = fieldLabel(index);
         field->setFixedWidth(kFieldWidth);
         field->setToolTip(field->text());
-        showField(index);
     }
-    if (m_filled) {
-        m_ui->m_labelScenceName->setVisible(true);
-        m_ui->line4->setVisible(true);
-        layoutForWidth(width());
-    }
+    showFields();
 }
 
 void DeviceItemWidget::releaseFormOutOfView()
@@ -87,22 +82,61 @@ QLabel* DeviceItemWidget::fieldLabel(int index) const
     return fields[index];
 }
 
-void DeviceItemWidget::setField(int index, const QString& text, bool withToolTip)
-{
-    m_fields[index].text = text;
-    m_fields[index].toolTip = withToolTip ? plainTextToolTip(text) : QString();
-    showField(index);
-}
-
-void DeviceItemWidget::showField(int index)
+void DeviceItemWidget::showFields()
 {
     if (!m_ui)
         return;
-    const Field& field = m_fields[index];
-    if (field.text)
-        fieldLabel(index)->setText(*field.text);
-    if (field.toolTip)
-        fieldLabel(index)->setToolTip(*field.toolTip);
+    if (m_filling)
+        showFilling(*m_filling);
+    if (m_conversion)
+        showConversion(*m_conversion);
+    if (m_filling)
+        layoutForWidth(width());
+}
+
+void DeviceItemWidget::showFilling(const Filling& filling)
+{
+    const auto show = [this](int index, const QString& text, bool withToolTip = true) {
+        fieldLabel(index)->setText(text);
+        fieldLabel(index)->setToolTip(withToolTip ? plainTextToolTip(text) : QString());
+    };
+    // The card's texts share the context of its form, hence translate() rather than tr().
+    show(0, QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(filling.count));
+    const QString rate = QString::number(filling.bitrate, 'g', 6);
+    // A group without a scene has a fixed rate and a frame rate; a scene-based one has neither.
+    if (filling.scenceName.isEmpty()) {
+        show(1, QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps").arg(rate));
+        show(2, QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1")
+                    .arg(filling.frameRate));
+        show(3, QCoreApplication::translate("DeviceItemWidget", "Resolution : %1")
+                    .arg(filling.resolution));
+        show(4, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
+                    .arg(filling.encodeType));
+    } else {
+        show(1,
+             QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps").arg(rate));
+        show(2,
+             QCoreApplication::translate("DeviceItemWidget", "Resolution : %1")
+                 .arg(filling.resolution),
+             false);
+        show(3, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
+                    .arg(filling.encodeType));
+        show(4, QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1")
+                    .arg(filling.scenceName));
+    }
+    m_ui->m_labelScenceName->setVisible(true);
+    m_ui->line4->setVisible(true);
+}
+
+// The tool tips keep the texts the card was filled with.
+void DeviceItemWidget::showConversion(const Conversion& conversion)
+{
+    m_ui->m_labelDeviceResolution->setText(
+        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1")
+            .arg(conversion.frameRate));
+    m_ui->m_labelDeviceBitRate->setText(
+        QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
+            .arg(QString::number(std::trunc(conversion.bitrate), 'f', 0)));
 }
 
 void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
@@ -110,49 +144,18 @@ void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
                                          int channelGroupNumber, const QString& encodeType,
                                          const QString& scenceName)
 {
-    // The card's texts share the context of its form, hence translate() rather than tr().
-    setField(0, QCoreApplication::translate("DeviceItemWidget", "Counts : %1").arg(count));
-    const QString rate = QString::number(bitrate, 'g', 6);
-    // A group without a scene has a fixed rate and a frame rate; a scene-based one has neither.
-    if (scenceName.isEmpty()) {
-        setField(1, QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
-                        .arg(rate));
-        setField(2,
-                 QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate));
-        setField(3,
-                 QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution));
-        setField(4, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
-                        .arg(encodeType));
-    } else {
-        setField(1, QCoreApplication::translate("DeviceItemWidget", "Variable Rate : %1 kbps")
-                        .arg(rate));
-        setField(2,
-                 QCoreApplication::translate("DeviceItemWidget", "Resolution : %1").arg(resolution),
-                 false);
-        setField(3, QCoreApplication::translate("DeviceItemWidget", "Encode Type : %1")
-                        .arg(encodeType));
-        setField(4,
-                 QCoreApplication::translate("DeviceItemWidget", "Scene Type : %1").arg(scenceName));
-    }
-    m_filled = true;
+    m_filling = Filling{count, resolution, frameRate, bitrate, encodeType, scenceName};
+    m_conversion.reset();
     m_id = id;
     m_channelGroupNumber = channelGroupNumber;
-    if (m_ui) {
-        m_ui->m_labelScenceName->setVisible(true);
-        m_ui->line4->setVisible(true);
-        layoutForWidth(width());
-    }
+    showFields();
 }
 
 void DeviceItemWidget::updateFrameRateAndBitrate(const QString& frameRate, double bitrate)
 {
-    // The tool tips keep the texts the card was filled with.
-    m_fields[2].text =
-        QCoreApplication::translate("DeviceItemWidget", "Frame Rate : %1").arg(frameRate);
-    m_fields[1].text = QCoreApplication::translate("DeviceItemWidget", "Fixted Rate : %1 kbps")
-                           .arg(QString::number(std::trunc(bitrate), 'f', 0));
-    showField(1);
-    showField(2);
+    m_conversion = Conversion{frameRate, bitrate};
+    if (m_ui)
+        showConversion(*m_conversion);
 }
 
 long long DeviceItemWidget::getDeviceItemId() const

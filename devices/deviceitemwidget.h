@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -64,15 +63,26 @@ protected:
 
 private:
     enum class LayoutState { None, Narrow, Wide };
-    // A field's text and tool tip as last set; unset ones keep the form's own.
-    struct Field {
-        std::optional<QString> text;
-        std::optional<QString> toolTip;
+    // What the card was filled with, and the frame rate and bitrate of a later PAL/NTSC change:
+    // kept as given, and put into words only for a card with a form.
+    struct Filling {
+        int count = 0;
+        QString resolution;
+        QString frameRate;
+        double bitrate = 0;
+        QString encodeType;
+        QString scenceName;
+    };
+    struct Conversion {
+        QString frameRate;
+        double bitrate = 0;
     };
     static constexpr int kFieldCount = 5;
 
-    void setField(int index, const QString& text, bool withToolTip = true);
-    void showField(int index);
+    // Field texts as filling and conversion have them; the form's own where neither has been.
+    void showFields();
+    void showFilling(const Filling& filling);
+    void showConversion(const Conversion& conversion);
     QLabel* fieldLabel(int index) const;
     void releaseFormOutOfView();
     void layoutForWidth(int width);
@@ -82,8 +92,8 @@ private:
     const FormLife m_formLife;
     QString m_deviceType;
     QString m_name;
-    std::array<Field, kFieldCount> m_fields;
-    bool m_filled = false;
+    std::optional<Filling> m_filling;
+    std::optional<Conversion> m_conversion;
     long long m_id = 0;
     int m_channelGroupNumber = 0;
     LayoutState m_layoutState = LayoutState::None;
