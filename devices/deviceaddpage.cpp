@@ -173,14 +173,16 @@ void DeviceAddPage::OnFrametareStandardChanged(int index)
     if (index != int(VideoStandard::Pal) && index != int(VideoStandard::Ntsc))
         return;
     const RateLookup lookup = m_bitrateTable->rateLookup();
-    for (auto it = m_deviceData.begin(); it != m_deviceData.end(); ++it) {
+    // Ids grow with the rows, so the map holds the groups in list order too.
+    qsizetype row = 0;
+    for (auto it = m_deviceData.begin(); it != m_deviceData.end(); ++it, ++row) {
         StructDeviceItem& item = it.value();
         if (!StandardConversion::convert(item, static_cast<VideoStandard>(index), lookup))
             continue;
+        m_groups[row] = item;
         if (DeviceItemWidget* card = m_deviceItems.value(it.key()))
             card->updateFrameRateAndBitrate(item.strFrameRate, item.dBitrate);
     }
-    m_groups = m_deviceData.values();
     sendTotals();
 }
 
