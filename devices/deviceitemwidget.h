@@ -27,7 +27,7 @@ class DeviceItemWidget : public QWidget
     Q_OBJECT
 public:
     // A list of thousands of groups keeps only the cards in view as whole forms; the others
-    // keep their texts and build their child widgets when they come into view.
+    // keep what they show and build their child widgets when they come into view.
     enum class FormLife { Always, WhileInView };
 
     DeviceItemWidget(QWidget* parent, const QString& deviceType, const QString& name,

@@ -20,6 +20,7 @@ public:
     explicit DeviceListWidget(QWidget* parent = nullptr);
 
     void doItemsLayout() override;
+    void reset() override;
 
 protected:
     void updateEditorGeometries() override;
@@ -29,7 +30,6 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void resizeEvent(QResizeEvent* event) override;
-    void reset() override;
 
 private:
     // Shows and places the cards of the rows in view and hides those that left it.
