@@ -4,7 +4,6 @@
 // the table of medians and the growth from 1,000 to 2,000 groups follow Google Benchmark's output.
 #include "benchsummary.h"
 
-#include "app/startup.h"
 #include "calc/datacalculatorpage.h"
 #include "core/reportcontent.h"
 #include "devices/deviceaddpage.h"
@@ -13,6 +12,7 @@
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "report/reportwriter.h"
+#include "programlook.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -169,12 +169,9 @@ void setUpProgram()
     data->copyShippedData();
     // No update check while measuring.
     data->writeFile("Setup.xml", "<Setup><VersionType><Value>1</Value></VersionType></Setup>");
-    QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"), data->filePath("plugins"));
-    QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    apt::setDefaultFont();
-    apt::loadSkin();
-    apt::loadStyle();
+    if (!startProgramLook(*data))
+        qFatal("the program's plug-ins could not be linked into the data folder");
     BenchSummary::add(printTable);
 }
 

@@ -90,8 +90,8 @@ private:
 
     std::unique_ptr<Ui::DeviceItemWidget> m_ui;
     const FormLife m_formLife;
-    QString m_deviceType;
-    QString m_name;
+    const QString m_deviceType;
+    const QString m_name;
     std::optional<Filling> m_filling;
     std::optional<Conversion> m_conversion;
     long long m_id = 0;

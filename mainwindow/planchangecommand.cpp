@@ -35,10 +35,7 @@ bool PlanChangeCommand::mergeWith(const QUndoCommand* other)
 
 void PlanChangeCommand::applyTo(QList<StructDeviceItem>& groups) const
 {
-    if (m_wholePlan) {
-        groups = m_after.plan.groups;
-        return;
-    }
+    Q_ASSERT(!m_wholePlan);
     groups.remove(m_at, m_before.plan.groups.size());
     qsizetype at = m_at;
     for (const StructDeviceItem& group : m_after.plan.groups)

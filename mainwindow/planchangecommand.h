@@ -20,8 +20,8 @@ public:
     void redo() override;
     int id() const override { return m_id; }
     bool mergeWith(const QUndoCommand* other) override;
-    // Makes the same change to a copy of the groups as they were before it: a step within the
-    // plan replaces its run.
+    // For a step within the plan: makes the same change to a copy of the groups as they were
+    // before it, by replacing the run.
     void applyTo(QList<StructDeviceItem>& groups) const;
 
 private:

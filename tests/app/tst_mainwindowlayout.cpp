@@ -1,5 +1,5 @@
-#include "app/startup.h"
 #include "mainwindow/kestrelmainpage.h"
+#include "programlook.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -51,12 +51,7 @@ private slots:
         QVERIFY(m_data->copyShippedData());
         QVERIFY(m_data->writeFile("Setup.xml", "<Setup><VersionType><Value>1</Value>"
                                                "</VersionType></Setup>"));
-        QVERIFY(QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
-                            m_data->filePath(QStringLiteral("plugins"))));
-        QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
-        apt::setDefaultFont();
-        apt::loadSkin();
-        apt::loadStyle();
+        QVERIFY(startProgramLook(*m_data));
     }
 
     void cleanupTestCase() { m_data.reset(); }

@@ -572,7 +572,15 @@ void TestDeviceAddPage::largePlanStaysExact()
     QVERIFY(!list->itemWidget(list->item(1999))->isVisible());
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     QTRY_VERIFY(inView(1999));
-    QVERIFY(!list->itemWidget(list->item(0))->isVisible());
+    QWidget* firstCard = list->itemWidget(list->item(0));
+    QVERIFY(!firstCard->isVisible());
+    // Out of view, a card lets its labels go; back in view, the list builds them again.
+    QTRY_VERIFY(firstCard->findChildren<QLabel*>().isEmpty());
+    list->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(inView(0));
+    const auto* counts = firstCard->findChild<QLabel*>(QStringLiteral("m_labelDeviceCounts"));
+    QVERIFY(counts);
+    QCOMPARE(counts->text(), QStringLiteral("Counts : %1").arg(expected.at(0).iChannelCount));
 
     cardChild<QToolButton>(cardsOf(*page).at(1000), "m_btnDelete")->click();
     expected.removeAt(1000);

@@ -1,10 +1,10 @@
 #include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
-#include "app/startup.h"
 #include "core/reportcontent.h"
 #include "devices/deviceitemwidget.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/kestrelmainpage.h"
+#include "programlook.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -305,12 +305,7 @@ private slots:
             QVERIFY(in.open(QIODevice::ReadOnly));
             QVERIFY(m_data->writeFile(QStringLiteral("translations/") + file, in.readAll()));
         }
-        QVERIFY(QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
-                            m_data->filePath(QStringLiteral("plugins"))));
-        QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
-        apt::setDefaultFont();
-        apt::loadSkin();
-        apt::loadStyle();
+        QVERIFY(startProgramLook(*m_data));
     }
 
     void cleanupTestCase() { m_data.reset(); }

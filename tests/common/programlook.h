@@ -1,0 +1,24 @@
+#ifndef PROGRAMLOOK_H
+#define PROGRAMLOOK_H
+
+#include "app/startup.h"
+#include "testdatadir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+// The program's plug-ins, font, skin and style, started as the program starts them, for a data
+// folder of a test's own: their look decides the window's sizes and texts.
+inline bool startProgramLook(const TestDataDir& data)
+{
+    if (!QFile::link(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"),
+                     data.filePath(QStringLiteral("plugins"))))
+        return false;
+    QCoreApplication::addLibraryPath(QStringLiteral(KESTREL_PROGRAM_DIR "/plugins"));
+    apt::setDefaultFont();
+    apt::loadSkin();
+    apt::loadStyle();
+    return true;
+}
+
+#endif
