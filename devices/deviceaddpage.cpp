@@ -93,8 +93,9 @@ void DeviceAddPage::addAll(const QList<StructDeviceItem>& items)
 
 DeviceItemWidget* DeviceAddPage::createCard(long long id, const StructDeviceItem& item)
 {
-    auto* card = new DeviceItemWidget(nullptr, item.strDeviceType, item.strChannelName,
-                                      DeviceItemWidget::FormLife::WhileInView);
+    // Made where the list keeps it: moved there later, it would be polished a second time.
+    auto* card = new DeviceItemWidget(m_ui->m_listWidgetDiskData->viewport(), item.strDeviceType,
+                                      item.strChannelName, DeviceItemWidget::FormLife::WhileInView);
     card->setInView(false); // until the list has placed its row in view
     card->setDeviceItemData(item.iChannelCount, item.strResolution, item.strFrameRate,
                             item.dBitrate, id, item.iChannelGroupNumber, item.strEncodeType,

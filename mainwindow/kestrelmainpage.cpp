@@ -48,10 +48,13 @@ KestrelMainPage::KestrelMainPage(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
-    m_windowTitle = new aptui::WindowTitle(this);
+    // Built under the widgets their layouts put them in: moving a finished page to another parent
+    // polishes all of it again under the style sheet.
+    m_windowTitle = new aptui::WindowTitle(m_ui->topLayout->parentWidget());
+    QWidget* board = m_ui->m_boardLayout->parentWidget();
     m_contentLayout = new QHBoxLayout;
-    m_deviceEditor = new DeviceEditor;
-    m_capacityCalculation = new CapacityCalculation(this);
+    m_deviceEditor = new DeviceEditor(board);
+    m_capacityCalculation = new CapacityCalculation(board);
     m_capacityCalculation->setObjectName(QStringLiteral("m_pCapacityCalculation"));
     createAboutMenu();
     createPlanMenu();
