@@ -12,6 +12,8 @@
 
 namespace
 {
+const char* const kCameraXmlName = "IPCBitrateConfig.xml";
+const char* const kRecorderXmlName = "DVRBitrateConfig.xml";
 
 bool matches(const QStringList& row, const QString& scene, const QString& encoding,
              const QString& resolution)
@@ -46,9 +48,8 @@ QString picturePath(const QStringList& row)
 } // namespace
 
 CatalogueFiles::CatalogueFiles()
-    : m_cameraXmlPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("IPCBitrateConfig.xml"))),
-      m_recorderXmlPath(
-          TesselGUIToolkit::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml"))),
+    : m_cameraXmlPath(TesselGUIToolkit::GetTargetPathFile(QLatin1String(kCameraXmlName))),
+      m_recorderXmlPath(TesselGUIToolkit::GetTargetPathFile(QLatin1String(kRecorderXmlName))),
       m_frameXmlPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Frame.xml"))),
       m_scenePath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv"))),
       m_cameraCsvPath(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("IPCBitrateConfig.csv"))),
@@ -60,7 +61,6 @@ CatalogueFiles::CatalogueFiles()
     loadSimpleTables(QStringLiteral("DVRBitrate"), m_recorderSimpleTables, false);
     m_cameraTable = m_cameraSimpleTables.value(m_currentEncoding);
     m_recorderTable = m_recorderSimpleTables.value(m_currentEncoding);
-    m_loaded = true;
 }
 
 // The frame rates are read only when both XML tables are there. Every file is tried all the same,
@@ -250,9 +250,9 @@ bool CatalogueFiles::csvToXml(const QString& sourcePath, int kind)
     if (resolutions.isEmpty() || bitrates.isEmpty())
         return false;
 
-    const QString& target =
-        kind == static_cast<int>(DeviceKind::Camera) ? m_cameraXmlPath : m_recorderXmlPath;
-    if (!m_xml.load(target))
+    const QString target = TesselGUIToolkit::GetTargetPathFile(QLatin1String(
+        kind == static_cast<int>(DeviceKind::Camera) ? kCameraXmlName : kRecorderXmlName));
+    if (!XmlNode().load(target))
         return false;
 
     XmlNode root;

@@ -45,7 +45,8 @@ public:
                          const QString& resolution) const;
 
     // Rewrites the camera (kind 1) or recorder XML table from the first two columns of a CSV file.
-    bool csvToXml(const QString& sourcePath, int kind);
+    // It reads no table, so it needs no store of its own.
+    static bool csvToXml(const QString& sourcePath, int kind);
 
 private:
     void loadXmlFiles();
@@ -56,8 +57,6 @@ private:
     // file cannot be read or a short row comes first.
     bool forEachSceneRow(const std::function<bool(const QStringList&)>& visit) const;
 
-    XmlNode m_xml;
-    bool m_loaded = false;
     QVector<ResolutionBitrate> m_recorderTable;
     QVector<ResolutionBitrate> m_cameraTable;
     QStringList m_ntscFrameRates;

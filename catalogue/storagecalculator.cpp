@@ -19,8 +19,8 @@ const char* const kRecorderCsvPath = "/DVRBitrateConfig.csv";
 
 StorageCalculator::StorageCalculator()
 {
-    CatalogueFiles().csvToXml(QString::fromLatin1(kRecorderCsvPath),
-                              static_cast<int>(DeviceKind::Recorder));
+    CatalogueFiles::csvToXml(QString::fromLatin1(kRecorderCsvPath),
+                             static_cast<int>(DeviceKind::Recorder));
     m_bitrateTable = std::make_unique<BitrateTable>();
 }
 

@@ -213,8 +213,7 @@ void TestReaders::csvToXmlRewritesTheTable()
     QVERIFY(dir.writeFile(QStringLiteral("DVRBitrateConfig.xml"), kTable));
     QVERIFY(
         dir.writeFile(QStringLiteral("source.csv"), "8MP,12288,extra\nsingle\n,999\n\n5MP,fast\n"));
-    CatalogueFiles files;
-    QVERIFY(files.csvToXml(dir.filePath(QStringLiteral("source.csv")), 2));
+    QVERIFY(CatalogueFiles::csvToXml(dir.filePath(QStringLiteral("source.csv")), 2));
 
     XmlNode root;
     QVERIFY(root.load(dir.filePath(QStringLiteral("DVRBitrateConfig.xml"))));
@@ -236,11 +235,10 @@ void TestReaders::csvToXmlFailures()
     QVERIFY(dir.writeFile(QStringLiteral("DVRBitrateConfig.xml"), kTable));
     QVERIFY(dir.writeFile(QStringLiteral("source.csv"), "8MP,12288\n"));
     QVERIFY(dir.writeFile(QStringLiteral("short.csv"), "8MP\n\nonly one\n"));
-    CatalogueFiles files;
-    QVERIFY(!files.csvToXml(dir.filePath(QStringLiteral("missing.csv")), 2));
-    QVERIFY(!files.csvToXml(dir.filePath(QStringLiteral("short.csv")), 2));
+    QVERIFY(!CatalogueFiles::csvToXml(dir.filePath(QStringLiteral("missing.csv")), 2));
+    QVERIFY(!CatalogueFiles::csvToXml(dir.filePath(QStringLiteral("short.csv")), 2));
     // The camera table must exist to be replaced.
-    QVERIFY(!files.csvToXml(dir.filePath(QStringLiteral("source.csv")), 1));
+    QVERIFY(!CatalogueFiles::csvToXml(dir.filePath(QStringLiteral("source.csv")), 1));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("IPCBitrateConfig.xml"))));
 
     XmlNode root;
