@@ -3,6 +3,7 @@
 #include "catalogue/cataloguereader.h"
 #include "catalogue/csvfile.h"
 #include "catalogue/scenetable.h"
+#include "catalogue/xmlnode.h"
 #include "core/planenums.h"
 #include "safefilename.h"
 #include "targetpath.h"

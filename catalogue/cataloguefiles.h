@@ -3,7 +3,6 @@
 
 #include "catalogue/resolutionbitrate.h"
 #include "catalogue/scenerecord.h"
-#include "catalogue/xmlnode.h"
 
 #include <QList>
 #include <QMap>
