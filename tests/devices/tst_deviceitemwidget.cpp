@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -322,6 +323,19 @@ void TestDeviceItemWidget::formLivesWhileInView()
     QCoreApplication::sendPostedEvents(card, QEvent::MetaCall);
     child<QToolButton>(card, "m_btnDelete")->click();
     QCOMPARE(spy.count(), 1);
+
+    // Out of view during its own click (the list moved under the pointer): the button outlives
+    // the click, and the form goes afterwards.
+    QPointer<QToolButton> button = child<QToolButton>(card, "m_btnDelete");
+    bool buttonDuringClick = false;
+    connect(card, &DeviceItemWidget::signalDeleteClicked, card, [&] {
+        card->setInView(false);
+        buttonDuringClick = !button.isNull();
+    });
+    button->click();
+    QVERIFY(buttonDuringClick);
+    QVERIFY(!button.isNull());
+    QTRY_VERIFY(button.isNull());
 }
 
 QTEST_MAIN(TestDeviceItemWidget)
