@@ -19,23 +19,21 @@ ReportSection ReportContent::designSection(const StorageDesign& design)
         groupRows << QStringList{group.name, QString::number(group.recordingKbps, 'g', 15),
                                  group.sharePercent, group.storageGBText};
     }
-    return {tr("Storage design"),
-            {},
-            {{{tr("Motion Recording"), tr("Disk Size"), tr("RAID Level"),
-               tr("Hot Spares per Recorder"), tr("Channels per Recorder"),
-               tr("Incoming Bandwidth per Recorder")},
-              {{tr("%1 %").arg(inputs.motionPercent), terabytes.arg(inputs.diskTB),
-                StorageDesign::raidText(inputs.raid), QString::number(inputs.hotSpares),
-                QString::number(inputs.channelsPerRecorder),
-                tr("%1 Mbps").arg(inputs.recorderIncomingMbps)}}},
-             {{tr("Recorded Channels"), tr("Required Storage"), tr("Recorders"),
-               tr("Disks per Recorder"), tr("Disks in All"), tr("Usable Storage")},
-              {{QString::number(design.recordedChannels), terabytes.arg(design.requiredTB),
-                QString::number(design.recorders), QString::number(design.disksPerRecorder),
-                QString::number(design.disks), terabytes.arg(design.usableTB)}}},
-             {{tr("Channel Group"), tr("Recording Bitrate(kbps)"), tr("Share(%)"),
-               tr("Storage(GB)")},
-              groupRows}}};
+    return {
+        tr("Storage design"),
+        {{{tr("Motion Recording"), tr("Disk Size"), tr("RAID Level"), tr("Hot Spares per Recorder"),
+           tr("Channels per Recorder"), tr("Incoming Bandwidth per Recorder")},
+          {{tr("%1 %").arg(inputs.motionPercent), terabytes.arg(inputs.diskTB),
+            StorageDesign::raidText(inputs.raid), QString::number(inputs.hotSpares),
+            QString::number(inputs.channelsPerRecorder),
+            tr("%1 Mbps").arg(inputs.recorderIncomingMbps)}}},
+         {{tr("Recorded Channels"), tr("Required Storage"), tr("Recorders"),
+           tr("Disks per Recorder"), tr("Disks in All"), tr("Usable Storage")},
+          {{QString::number(design.recordedChannels), terabytes.arg(design.requiredTB),
+            QString::number(design.recorders), QString::number(design.disksPerRecorder),
+            QString::number(design.disks), terabytes.arg(design.usableTB)}}},
+         {{tr("Channel Group"), tr("Recording Bitrate(kbps)"), tr("Share(%)"), tr("Storage(GB)")},
+          groupRows}}};
 }
 
 QList<ReportSection> ReportContent::sections(const QList<StructDeviceItem>& groups,
@@ -50,23 +48,19 @@ QList<ReportSection> ReportContent::sections(const QList<StructDeviceItem>& grou
     }
     QList<ReportSection> content = {
         {tr("Devices"),
-         {},
          {{{tr("Device Name"), tr("Device Quantity"), tr("Resolution"), tr("Frame Rate(fps)"),
             tr("Encoding"), tr("Recommended Bitrate(kbps)")},
            deviceRows}}},
         {tr("Space Given"),
-         {},
          {{{tr("Disk Space"), tr("Recording Time/day"), tr("Recording Time By Day"),
             tr("Recording Time By Week"), tr("Recording Time By Month")},
            {{result.strDiskSpace, hoursText(result.iDiskRecordHours), result.strTimeByDay,
              result.strTimeByWeek, result.strTimeByMonth}}}}},
         {tr("Time Given"),
-         {},
          {{{tr("Recording Time"), tr("Recording Time/day"), tr("Required Disk Space")},
            {{result.strSaveTime, hoursText(result.iSaveRecordHours),
              result.strRequiredDiskSpace}}}}},
         {tr("Bandwidth"),
-         {},
          {{{tr("Total device number"), tr("Total Band Width")},
            {{result.strChannelCount, result.strBandWidth}}}}},
     };

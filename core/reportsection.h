@@ -5,17 +5,15 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-// A section of the report, printed in this order: its title, lines of plain text, then its tables.
+// A section of the report: its title, then its tables.
 struct ReportSection {
     QString title;
-    QStringList lines;
     QList<ReportTable> tables;
 
     bool operator==(const ReportSection& other) const
     {
-        return title == other.title && lines == other.lines && tables == other.tables;
+        return title == other.title && tables == other.tables;
     }
 };
 

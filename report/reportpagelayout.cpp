@@ -54,37 +54,41 @@ void ReportPageLayout::addSection(const ReportSection& section)
     const QFontMetricsF titleMetrics(m_titleFont, &m_device);
     const qreal titleHeight =
         textHeight(titleMetrics, section.title, m_table.width()) + 2 * m_padding;
-    qreal keptWithTitle = titleHeight;
-    if (!section.lines.isEmpty())
-        keptWithTitle += textHeight(metrics, section.lines.constFirst(), m_table.width());
-    else if (!section.tables.isEmpty()) {
-        const ReportTable& table = section.tables.constFirst();
-        const QList<qreal> widths = columnWidths(table);
-        keptWithTitle += rowHeight(table.captions, widths);
-        if (!table.rows.isEmpty())
-            keptWithTitle += rowHeight(table.rows.constFirst(), widths);
-    }
-    makeRoom(keptWithTitle);
+    QList<Measured> measured;
+    for (const ReportTable& table : section.tables)
+        measured << measure(table);
+    makeRoom(titleHeight + (measured.isEmpty() ? 0 : measured.constFirst().startHeight()));
     drawTitle(section.title, titleHeight);
+    for (qsizetype i = 0; i < section.tables.size(); ++i)
+        drawTable(section.tables.at(i), measured.at(i));
+}
 
-    for (const QString& line : section.lines)
-        drawLine(line, textHeight(metrics, line, m_table.width()));
+qreal ReportPageLayout::Measured::startHeight() const
+{
+    return captionHeight + (rowHeights.isEmpty() ? 0 : rowHeights.constFirst());
+}
 
-    for (const ReportTable& table : section.tables) {
-        const QList<qreal> widths = columnWidths(table);
-        const qreal captionHeight = rowHeight(table.captions, widths);
-        const qreal firstRow =
-            table.rows.isEmpty() ? 0 : rowHeight(table.rows.constFirst(), widths);
-        makeRoom(captionHeight + firstRow);
-        drawRow(table.captions, widths, captionHeight, true);
-        for (const QStringList& cells : table.rows) {
-            const qreal height = rowHeight(cells, widths);
-            if (m_y + height > m_table.bottom()) {
-                makeRoom(captionHeight + height);
-                drawRow(table.captions, widths, captionHeight, true);
-            }
-            drawRow(cells, widths, height, false);
+ReportPageLayout::Measured ReportPageLayout::measure(const ReportTable& table) const
+{
+    Measured measured;
+    measured.widths = columnWidths(table);
+    measured.captionHeight = rowHeight(table.captions, measured.widths);
+    for (const QStringList& cells : table.rows)
+        measured.rowHeights << rowHeight(cells, measured.widths);
+    return measured;
+}
+
+void ReportPageLayout::drawTable(const ReportTable& table, const Measured& measured)
+{
+    makeRoom(measured.startHeight());
+    drawRow(table.captions, measured.widths, measured.captionHeight, true);
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        const qreal height = measured.rowHeights.at(row);
+        if (m_y + height > m_table.bottom()) {
+            makeRoom(measured.captionHeight + height);
+            drawRow(table.captions, measured.widths, measured.captionHeight, true);
         }
+        drawRow(table.rows.at(row), measured.widths, height, false);
     }
 }
 
@@ -151,14 +155,5 @@ void ReportPageLayout::drawTitle(const QString& title, qreal height)
     m_painter.setFont(m_titleFont);
     m_painter.drawText(band.adjusted(m_padding, m_padding, -m_padding, -m_padding), kCellFlags,
                        title);
-    m_y += height;
-}
-
-void ReportPageLayout::drawLine(const QString& line, qreal height)
-{
-    makeRoom(height);
-    m_painter.setFont(m_font);
-    m_painter.drawText(QRectF(m_table.left(), m_y, m_table.width(), height),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line);
     m_y += height;
 }

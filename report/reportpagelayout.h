@@ -20,13 +20,23 @@ public:
     void addSection(const ReportSection& section);
 
 private:
+    // A table's sizes, each row measured once: what keeps the title with the table's start, and
+    // what the rows take on their pages.
+    struct Measured {
+        QList<qreal> widths;
+        qreal captionHeight = 0;
+        QList<qreal> rowHeights;
+        qreal startHeight() const; // the caption row and the first row
+    };
+
+    Measured measure(const ReportTable& table) const;
+    void drawTable(const ReportTable& table, const Measured& measured);
     // Column widths that share the table's width in proportion to the widest text of each.
     QList<qreal> columnWidths(const ReportTable& table) const;
     qreal rowHeight(const QStringList& cells, const QList<qreal>& widths) const;
     qreal textHeight(const QFontMetricsF& metrics, const QString& text, qreal width) const;
     void drawRow(const QStringList& cells, const QList<qreal>& widths, qreal height, bool caption);
     void drawTitle(const QString& title, qreal height);
-    void drawLine(const QString& line, qreal height);
     // Starts a new page when less than height is left on this one, unless the page is empty.
     void makeRoom(qreal height);
     qreal mm(qreal millimetres) const;

@@ -7,6 +7,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace
+{
+// The report's bytes as a file in dir, for the PDF tools to read.
+QString writtenTo(const QTemporaryDir& dir, const QByteArray& pdf)
+{
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+        return QString();
+    return file;
+}
+} // namespace
+
 // The report prints with no widgets and no QApplication: what a run without a window needs.
 class TestReportPdf : public QObject
 {
@@ -23,11 +36,8 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF"));
 
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("plan.pdf"));
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(pdf);
-        out.close();
+        const QString file = writtenTo(dir, pdf);
+        QVERIFY(!file.isEmpty());
         // 297 x 210 mm.
         const QString pageSize = toolOutput(QStringLiteral("pdfinfo"), {file});
         QVERIFY2(pageSize.contains(QRegularExpression(
@@ -46,23 +56,14 @@ private slots:
     void chineseReportCopiesAsChinese()
     {
         const QString caption = QStringLiteral("每天录像时长 大 长 小 月");
-        const QByteArray pdf = ReportPdf::render({ReportSection{caption, {}, {}}},
+        const QByteArray pdf = ReportPdf::render({ReportSection{caption, {}}},
                                                  QLocale(QLocale::Chinese, QLocale::China));
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("report.pdf"));
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(pdf);
-        out.close();
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {file, "-"});
-        QVERIFY(text.waitForFinished());
-        const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+        const QString file = writtenTo(dir, pdf);
+        QVERIFY(!file.isEmpty());
+        const QString extracted = toolOutput(QStringLiteral("pdftotext"), {file, "-"});
         QVERIFY2(extracted.contains(caption), qPrintable(extracted));
-        QProcess fonts;
-        fonts.start(QStringLiteral("pdffonts"), {file});
-        QVERIFY(fonts.waitForFinished());
-        QVERIFY(fonts.readAllStandardOutput().contains("NotoSansCJKsc"));
+        QVERIFY(toolOutput(QStringLiteral("pdffonts"), {file}).contains("NotoSansCJKsc"));
     }
 };
 

@@ -490,7 +490,7 @@ private slots:
         result.iDiskRecordHours = 24;
         QStringList report;
         for (const ReportSection& section : ReportContent::sections({}, result)) {
-            report << section.title << section.lines;
+            report << section.title;
             for (const ReportTable& table : section.tables) {
                 report << table.captions;
                 for (const QStringList& row : table.rows)
