@@ -4,9 +4,25 @@
 
 namespace
 {
+const qsizetype kMaxFileNameBytes = 255; // what common file systems take
+
 QString hoursText(int hours)
 {
     return QString::number(hours) + ReportContent::tr("h");
+}
+
+// The longest start of text, whole characters only, that takes at most room bytes in UTF-8.
+QString fittingStart(const QString& text, qsizetype room)
+{
+    qsizetype end = 0;
+    for (qsizetype bytes = 0; end < text.size();) {
+        const qsizetype length = text.at(end).isHighSurrogate() ? 2 : 1;
+        bytes += text.mid(end, length).toUtf8().size();
+        if (bytes > room)
+            break;
+        end += length;
+    }
+    return text.left(end);
 }
 } // namespace
 
@@ -76,5 +92,7 @@ QString ReportContent::proposedFileName(const QString& planName, const QDate& da
     QString name = planName.simplified().replace(unfit, QStringLiteral("_"));
     if (name.isEmpty())
         name = tr("Kestrel report");
-    return name + QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+    const QString ending = QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+    // A long plan name gives up its end, so that the file system takes the name.
+    return fittingStart(name, kMaxFileNameBytes - ending.toUtf8().size()).trimmed() + ending;
 }

@@ -31,7 +31,7 @@ public:
 
     // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
-    // a file name cannot hold become "_".
+    // a file name cannot hold become "_", and a plan name too long for a file name loses its end.
     static QString proposedFileName(const QString& planName, const QDate& date);
 
 private:

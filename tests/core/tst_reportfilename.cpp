@@ -23,6 +23,15 @@ private slots:
                                               << ".._a_b_c_d 2024-03-09.pdf";
         QTest::newRow("control characters") << "a\nb\x01"
                                             << "a b_ 2024-03-09.pdf";
+        // A file name holds 255 bytes: a long name is cut between whole characters.
+        QTest::newRow("long name") << QString(300, 'a') << QString(240, 'a') + " 2024-03-09.pdf";
+        QTest::newRow("long Chinese name")
+            << QString(100, QChar(0x4ED3)) << QString(80, QChar(0x4ED3)) + " 2024-03-09.pdf";
+        QTest::newRow("cut before a space")
+            << QString(239, 'a') + " bc" << QString(239, 'a') + " 2024-03-09.pdf";
+        QTest::newRow("cut in a surrogate pair")
+            << QString(238, 'a') + QString::fromUtf8("\xF0\x9F\x93\xB7")
+            << QString(238, 'a') + " 2024-03-09.pdf";
     }
 
     void proposedName()
