@@ -167,8 +167,8 @@ void setUpProgram()
         return;
     data = std::make_unique<TestDataDir>();
     data->copyShippedData();
-    // No update check while measuring.
-    data->writeFile("Setup.xml", "<Setup><VersionType><Value>1</Value></VersionType></Setup>");
+    if (!writeProgramSetup(*data, 1)) // no update check while measuring
+        qFatal("Setup.xml could not be written");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (!startProgramLook(*data))
         qFatal("the program's plug-ins could not be linked into the data folder");

@@ -49,8 +49,7 @@ private slots:
     {
         m_data = std::make_unique<TestDataDir>();
         QVERIFY(m_data->copyShippedData());
-        QVERIFY(m_data->writeFile("Setup.xml", "<Setup><VersionType><Value>1</Value>"
-                                               "</VersionType></Setup>"));
+        QVERIFY(writeProgramSetup(*m_data, 1));
         QVERIFY(startProgramLook(*m_data));
     }
 

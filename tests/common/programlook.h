@@ -7,6 +7,15 @@
 #include <QCoreApplication>
 #include <QFile>
 
+// Setup.xml in English; version type 1 keeps the window from scheduling an update check when it
+// is shown, 0 lets it.
+inline bool writeProgramSetup(const TestDataDir& data, int versionType)
+{
+    return data.writeFile(QStringLiteral("Setup.xml"),
+                          "<Setup><Translator><Value>0</Value></Translator><VersionType><Value>" +
+                              QByteArray::number(versionType) + "</Value></VersionType></Setup>");
+}
+
 // The program's plug-ins, font, skin and style, started as the program starts them, for a data
 // folder of a test's own: their look decides the window's sizes and texts.
 inline bool startProgramLook(const TestDataDir& data)

@@ -213,13 +213,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-bool writeSetup(const TestDataDir& data, int versionType)
-{
-    return data.writeFile(QStringLiteral("Setup.xml"),
-                          "<Setup><Translator><Value>0</Value></Translator><VersionType><Value>" +
-                              QByteArray::number(versionType) + "</Value></VersionType></Setup>");
-}
-
 // Shows the main window at the size it starts with on a full-HD screen and visits its pages:
 // the empty plan, two channel groups with the bandwidth, the time and the disk calculation, the
 // storage design panel; then the about panel with both of its buttons.
@@ -256,10 +249,10 @@ Tour tourMainWindow(const TestDataDir& data)
 
     // Version type 0 offers the update check; the window above was built without it, so that
     // showing it scheduled no check.
-    if (!writeSetup(data, 0))
+    if (!writeProgramSetup(data, 0))
         return tour;
     AboutDialog about;
-    writeSetup(data, 1);
+    writeProgramSetup(data, 1);
     QWidget* panel = about.defaultWidget();
     panel->show();
     if (QTest::qWaitForWindowExposed(panel))
@@ -290,12 +283,11 @@ private:
 
 private slots:
     // The program as it starts: shipped data, its skin, style and fonts, its translations.
-    // VersionType 1 keeps the update check from being scheduled when the window is shown.
     void initTestCase()
     {
         m_data = std::make_unique<TestDataDir>();
         QVERIFY(m_data->copyShippedData());
-        QVERIFY(writeSetup(*m_data, 1));
+        QVERIFY(writeProgramSetup(*m_data, 1));
         const QDir built(QStringLiteral(KESTREL_PROGRAM_DIR "/translations"));
         const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
         QVERIFY(files.contains(QStringLiteral("kestrel_zh.qm")));
