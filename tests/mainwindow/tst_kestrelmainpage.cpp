@@ -1,7 +1,7 @@
 #include "aptui/basedialog.h"
 #include "aptui/coverwidget.h"
-#include "mainwindow/kestrelmainpage.h"
 #include "cardchild.h"
+#include "mainwindow/kestrelmainpage.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
 #include "tooloutput.h"
@@ -202,6 +202,38 @@ private slots:
         } else {
             QVERIFY(!QFileInfo::exists(file));
         }
+    }
+
+    // The first report is proposed under a dated name in the Documents folder; a name typed
+    // without extension gets ".pdf"; the next report starts where the last one went.
+    void reportDialogProposesANameAndRemembersTheFolder()
+    {
+        pressAdd();
+        QTemporaryDir target;
+        QString proposed;
+        QString startedIn;
+        const auto exportAs = [&](const QString& typed) {
+            whenModal([&proposed, &startedIn, typed](QWidget* dialog) {
+                auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+                QVERIFY(fileDialog);
+                proposed = fileDialog->selectedFiles().value(0);
+                startedIn = fileDialog->directory().absolutePath();
+                fileDialog->selectFile(typed);
+                whenModal(pressConfirm);
+                QMetaObject::invokeMethod(fileDialog, "accept");
+            });
+            child<QAbstractButton>(m_window->getCapacityCalculation(), "exportBtn")->click();
+        };
+
+        exportAs(target.filePath(QStringLiteral("typed")));
+        const QString documents = QDir(m_home.path()).filePath(QStringLiteral("Documents"));
+        QCOMPARE(proposed, documents + QStringLiteral("/Kestrel report ") +
+                               QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".pdf"));
+        QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("typed.pdf"))));
+
+        exportAs(target.filePath(QStringLiteral("second.pdf")));
+        QCOMPARE(startedIn, QDir(target.path()).absolutePath());
+        QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("second.pdf"))));
     }
 };
 
