@@ -1,10 +1,10 @@
 #include "startup.h"
 
-#include "catalogue/configuremanager.h"
 #include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
 #include "app/toolsapplication.h"
 #include "aptui/hintbox.h"
+#include "catalogue/configuremanager.h"
 #include "cfile.h"
 #include "guisettings.h"
 #include "iskinplugin.h"

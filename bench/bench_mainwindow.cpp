@@ -11,8 +11,8 @@
 #include "devices/deviceitemwidget.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
-#include "report/reportwriter.h"
 #include "programlook.h"
+#include "report/reportwriter.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
@@ -199,7 +199,8 @@ public:
     // A card out of view has no button until it is built; built outside the timing.
     QAbstractButton* deleteButton(int row)
     {
-        auto* card = static_cast<NM_Kestrel::DeviceItemWidget*>(m_list->itemWidget(m_list->item(row)));
+        auto* card =
+            static_cast<NM_Kestrel::DeviceItemWidget*>(m_list->itemWidget(m_list->item(row)));
         card->buildForm();
         return child<QAbstractButton>(card, "m_btnDelete");
     }

@@ -286,8 +286,8 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
     const QString fileName = askReportFileName();
     if (fileName.isEmpty())
         return;
-    const bool saved = ReportWriter::writePdf(
-        ReportContent::sections(m_groups, result, design), fileName);
+    const bool saved =
+        ReportWriter::writePdf(ReportContent::sections(m_groups, result, design), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

@@ -1,8 +1,8 @@
 #include "kestrelmainpage.h"
 
 #include "aptui/coverwidget.h"
-#include "aptui/hintbox.h"
 #include "aptui/edgeresizer.h"
+#include "aptui/hintbox.h"
 #include "aptui/menu.h"
 #include "aptui/tipdialog.h"
 #include "aptui/warningdialog.h"

@@ -1,8 +1,8 @@
+#include "cardchild.h"
 #include "core/plantotals.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "devices/deviceitemwidget.h"
-#include "cardchild.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
 
@@ -496,8 +496,7 @@ void TestDeviceAddPage::wiredToTheEditor()
 
     // The freed group number goes to the next group, under a new id.
     recorder.log.clear();
-    QTest::mouseClick(cardChild<QToolButton>(cardsOf(*page).at(1), "m_btnDelete"),
-                      Qt::LeftButton);
+    QTest::mouseClick(cardChild<QToolButton>(cardsOf(*page).at(1), "m_btnDelete"), Qt::LeftButton);
     QCOMPARE(recorder.log, QStringList({"delete 2", "total 32768", "bandwidth 8 8 0 32.0 Mpbs"}));
     QTest::mouseClick(add, Qt::LeftButton);
     typeInto("m_lineEditScenceRecommandRate", QStringLiteral("5000"));

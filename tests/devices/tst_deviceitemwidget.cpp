@@ -313,8 +313,7 @@ void TestDeviceItemWidget::formLivesWhileInView()
     QCOMPARE(fieldToolTips(card), filled);
     QCOMPARE(child(card, "m_labelChannelGroupName")->text(), "Yard <b>(2)</b>");
     QVERIFY(child(card, "m_labelDeviceTypeIconIPC")->isHidden());
-    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(child(card, "m_labelDeviceCounts")),
-             0);
+    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(child(card, "m_labelDeviceCounts")), 0);
 
     // Back in view before the old form went: it stays, and so does its delete button.
     card->setInView(false);

@@ -1,13 +1,13 @@
 // Plans in the window: saving and opening, the unsaved-changes question, editing a group in
 // place, undo and redo, and the command line's summary against the window's own figures.
+#include "aptui/menu.h"
 #include "calc/datacalculatorpage.h"
+#include "cardchild.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
-#include "aptui/menu.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
-#include "cardchild.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -140,10 +140,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void init()
     {
@@ -192,8 +189,8 @@ private slots:
     void planMenuCarriesThePlanEntries()
     {
         const QList<QAction*> entries = m_window->planMenu()->actions();
-        for (const char* name : {"actionOpenPlan", "actionSavePlan", "actionSavePlanAs",
-                                 "actionUndo", "actionRedo"})
+        for (const char* name :
+             {"actionOpenPlan", "actionSavePlan", "actionSavePlanAs", "actionUndo", "actionRedo"})
             QVERIFY2(entries.contains(child<QAction>(m_window.get(), name)), name);
         QVERIFY(entries.contains(child<QMenu>(m_window.get(), "recentPlansMenu")->menuAction()));
     }
@@ -345,7 +342,8 @@ private slots:
             child<QAbstractButton>(child<QObject>(editor(), "PalNtscSwitch"), "m_btnON")->click();
         });
         step([&] {
-            cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
+            cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")
+                ->click();
         });
         step([&] {
             child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();

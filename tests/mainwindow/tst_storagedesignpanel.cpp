@@ -1,6 +1,7 @@
 // The storage design panel: it follows every change of the plan, and its inputs are part of the
 // plan, saved with it and undone like any other change.
 #include "aptui/menu.h"
+#include "cardchild.h"
 #include "core/planfile.h"
 #include "core/storagedesign.h"
 #include "devices/deviceaddpage.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/storagedesignpanel.h"
-#include "cardchild.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -114,10 +114,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     void init()
     {
