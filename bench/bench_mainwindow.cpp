@@ -165,13 +165,10 @@ void setUpProgram()
     static std::unique_ptr<TestDataDir> data;
     if (data)
         return;
-    data = std::make_unique<TestDataDir>();
-    data->copyShippedData();
-    if (!writeProgramSetup(*data, 1)) // no update check while measuring
-        qFatal("Setup.xml could not be written");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    if (!startProgramLook(*data))
-        qFatal("the program's plug-ins could not be linked into the data folder");
+    data = startProgramWithShippedData(); // no update check while measuring
+    if (!data)
+        qFatal("the program's data folder could not be made");
     BenchSummary::add(printTable);
 }
 

@@ -47,10 +47,8 @@ private slots:
     // The program's look: its skin, style and style sheets decide the sizes.
     void initTestCase()
     {
-        m_data = std::make_unique<TestDataDir>();
-        QVERIFY(m_data->copyShippedData());
-        QVERIFY(writeProgramSetup(*m_data, 1));
-        QVERIFY(startProgramLook(*m_data));
+        m_data = startProgramWithShippedData();
+        QVERIFY(m_data);
     }
 
     void cleanupTestCase() { m_data.reset(); }

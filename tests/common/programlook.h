@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <memory>
+
 // Setup.xml in English; version type 1 keeps the window from scheduling an update check when it
 // is shown, 0 lets it.
 inline bool writeProgramSetup(const TestDataDir& data, int versionType)
@@ -28,6 +30,16 @@ inline bool startProgramLook(const TestDataDir& data)
     apt::loadSkin();
     apt::loadStyle();
     return true;
+}
+
+// A data folder of the shipped files, in English and with no update check, and the program's look
+// started for it; null when a step failed.
+inline std::unique_ptr<TestDataDir> startProgramWithShippedData()
+{
+    auto data = std::make_unique<TestDataDir>();
+    if (!data->copyShippedData() || !writeProgramSetup(*data, 1) || !startProgramLook(*data))
+        return nullptr;
+    return data;
 }
 
 #endif

@@ -285,9 +285,8 @@ private slots:
     // The program as it starts: shipped data, its skin, style and fonts, its translations.
     void initTestCase()
     {
-        m_data = std::make_unique<TestDataDir>();
-        QVERIFY(m_data->copyShippedData());
-        QVERIFY(writeProgramSetup(*m_data, 1));
+        m_data = startProgramWithShippedData();
+        QVERIFY(m_data);
         const QDir built(QStringLiteral(KESTREL_PROGRAM_DIR "/translations"));
         const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
         QVERIFY(files.contains(QStringLiteral("kestrel_zh.qm")));
@@ -297,7 +296,6 @@ private slots:
             QVERIFY(in.open(QIODevice::ReadOnly));
             QVERIFY(m_data->writeFile(QStringLiteral("translations/") + file, in.readAll()));
         }
-        QVERIFY(startProgramLook(*m_data));
     }
 
     void cleanupTestCase() { m_data.reset(); }
