@@ -60,6 +60,10 @@ CalculatorResults::RecordingTime CalculatorResults::recordingTime(double kbps, d
 
 CalculatorResults::DiskSpace CalculatorResults::requiredDiskSpace(double kbps, int hours)
 {
+    // The same zero as the recording time's: a bitrate that records nothing needs no disk,
+    // rather than a whole GB rounded up from next to nothing.
+    if (isZeroBitrate(kbps))
+        return {QStringLiteral("0"), false};
     const double gigabytes = std::ceil(StorageFormulas::diskSpaceForHours(kbps, hours));
     if (!(gigabytes >= 0))
         return {QStringLiteral("0"), false};

@@ -1,5 +1,7 @@
 #include "core/planfile.h"
 
+#include "core/planlimits.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,6 +26,8 @@ const int kMaxHoursPerDay = 24;
 // Index order is the enums' order.
 const QStringList kTypes = {QStringLiteral("IPC"), QStringLiteral("DVR")};
 const QStringList kStandards = {QStringLiteral("PAL"), QStringLiteral("NTSC")};
+const QStringList kComplexities = {QStringLiteral("low"), QStringLiteral("medium"),
+                                   QStringLiteral("high")};
 const QStringList kUses = {QStringLiteral("none"), QStringLiteral("view"), QStringLiteral("record"),
                            QStringLiteral("both")};
 const QStringList kModes = {QStringLiteral("time"), QStringLiteral("disk"),
@@ -67,6 +71,15 @@ public:
             return fail(PlanFile::tr("%1: must be a text").arg(keyPath(key)));
         out = value.toString();
         return true;
+    }
+
+    // A text shown in the window, the report or a line of the summary.
+    bool plainText(const char* key, QString& out)
+    {
+        if (!text(key, out))
+            return false;
+        const QString fault = PlanLimits::nameFault(out);
+        return fault.isEmpty() || fail(PlanFile::tr("%1: %2").arg(keyPath(key), fault));
     }
 
     bool number(const char* key, double minimum, double maximum, bool whole, double& out)
@@ -165,12 +178,13 @@ bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QStr
     int type = 0;
     int use = int(ChannelUse::Both);
     QString name;
-    if (!(object.choice("type", kTypes, type) && object.text("name", name) &&
+    if (!(object.choice("type", kTypes, type) && object.plainText("name", name) &&
           object.wholeNumber("channels", 0, kMaxChannels, group.iChannelCount) &&
-          object.text("encoding", group.strEncodeType) &&
-          object.text("resolution", group.strResolution) &&
-          object.text("frameRate", group.strFrameRate) &&
-          object.text("scene", group.strScenceName) &&
+          object.plainText("encoding", group.strEncodeType) &&
+          object.plainText("resolution", group.strResolution) &&
+          object.plainText("frameRate", group.strFrameRate) &&
+          object.plainText("scene", group.strScenceName) &&
+          object.choice("complexity", kComplexities, group.iSceneComplexity) &&
           object.number("bitrateKbps", 0, kMaxBitrate, false, group.dBitrate) &&
           object.choice("use", kUses, use)))
         return false;
@@ -234,11 +248,12 @@ QJsonObject designJson(const DesignInputs& inputs)
     };
 }
 
-QString fileMessage(const QString& path, const QString& message)
-{
-    return PlanFile::tr("%1: %2").arg(path, message);
-}
 } // namespace
+
+QString PlanFile::fileMessage(const QString& path, const QString& message)
+{
+    return tr("%1: %2").arg(path, message);
+}
 
 QString PlanFile::suffix()
 {
@@ -300,10 +315,14 @@ bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error)
     QJsonArray groups;
     QJsonObject calculator;
     QJsonObject design;
-    if (!(object.text("name", read.name) && object.choice("standard", kStandards, standard) &&
+    if (!(object.plainText("name", read.name) && object.choice("standard", kStandards, standard) &&
           object.required("groups") && object.array("groups", groups) &&
           object.object("calculator", calculator) && object.object("design", design)))
         return false;
+    // Before any group is read: a plan far too large is refused at once.
+    const QString countFault = PlanLimits::groupCountFault(groups.size());
+    if (!countFault.isEmpty())
+        return object.fail(tr("%1: %2").arg(QStringLiteral("groups"), countFault));
     read.standard = VideoStandard(standard);
     for (int i = 0; i < groups.size(); ++i) {
         StructDeviceItem group;
@@ -333,6 +352,9 @@ QByteArray PlanFile::toJson(const Plan& plan)
             {QStringLiteral("resolution"), group.strResolution},
             {QStringLiteral("frameRate"), group.strFrameRate},
             {QStringLiteral("scene"), group.strScenceName},
+            {QStringLiteral("complexity"),
+             kComplexities.value(group.iSceneComplexity,
+                                 kComplexities.at(int(SceneComplexity::Medium)))},
             {QStringLiteral("bitrateKbps"), group.dBitrate},
             {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
         });

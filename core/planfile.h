@@ -16,6 +16,8 @@ class PlanFile
 public:
     static constexpr int kVersion = 1;
     static QString suffix(); // without the dot
+    // A fault of the file at path, as the messages of read give it.
+    static QString fileMessage(const QString& path, const QString& message);
 
     // On failure the message names the file and the first offending key.
     static bool read(const QString& path, Plan& plan, QString& error);

@@ -40,7 +40,7 @@ QJsonObject PlanSummary::toJson() const
         {QStringLiteral("ipc"), result.strIPCCount},
         {QStringLiteral("dvr"), result.strDVRCount},
         {QStringLiteral("bandwidth"), totals.bandwidthValue()},
-        {QStringLiteral("bandwidthUnit"), totals.bandwidthUnit()},
+        {QStringLiteral("bandwidthUnit"), totals.bandwidthUnitToken()},
         {QStringLiteral("recordingKbps"), totals.recordingKbps},
         {QStringLiteral("time"), QJsonObject{{QStringLiteral("days"), time.day},
                                              {QStringLiteral("weeks"), time.week},

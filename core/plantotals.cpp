@@ -57,22 +57,51 @@ PlanTotals PlanTotals::of(const QList<StructDeviceItem>& groups)
 QString PlanTotals::bandwidthValue() const
 {
     const double total = std::ceil(liveKbps);
-    if (total > kGiga) {
+    switch (bandwidthScale()) {
+    case BandwidthScale::Giga:
         return total / kGiga > 999.9
                    ? QStringLiteral("999.9")
                    : tenthsUp(static_cast<float>(total) / 1024.0f / 1024.0f * 10.0f);
-    }
-    if (total > kMega)
+    case BandwidthScale::Mega:
         return tenthsUp(static_cast<float>(total) / 1024.0f * 10.0f);
+    case BandwidthScale::Kilo:
+        break;
+    }
     return QString::asprintf("%0.1f", total);
+}
+
+PlanTotals::BandwidthScale PlanTotals::bandwidthScale() const
+{
+    const double total = std::ceil(liveKbps);
+    if (total > kGiga)
+        return BandwidthScale::Giga;
+    if (total > kMega)
+        return BandwidthScale::Mega;
+    return BandwidthScale::Kilo;
 }
 
 QString PlanTotals::bandwidthUnit() const
 {
-    const double total = std::ceil(liveKbps);
-    if (total > kGiga)
+    switch (bandwidthScale()) {
+    case BandwidthScale::Giga:
         return tr("Gpbs");
-    if (total > kMega)
+    case BandwidthScale::Mega:
         return tr("Mpbs");
+    case BandwidthScale::Kilo:
+        break;
+    }
     return tr("Kpbs");
+}
+
+QString PlanTotals::bandwidthUnitToken() const
+{
+    switch (bandwidthScale()) {
+    case BandwidthScale::Giga:
+        return QStringLiteral("Gbps");
+    case BandwidthScale::Mega:
+        return QStringLiteral("Mbps");
+    case BandwidthScale::Kilo:
+        break;
+    }
+    return QStringLiteral("Kbps");
 }

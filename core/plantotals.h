@@ -15,6 +15,8 @@ class PlanTotals
     Q_DECLARE_TR_FUNCTIONS(DeviceAddPage)
 
 public:
+    enum class BandwidthScale { Kilo, Mega, Giga };
+
     static PlanTotals of(const QList<StructDeviceItem>& groups);
 
     static ChannelUse useOf(const StructDeviceItem& group);
@@ -26,6 +28,10 @@ public:
     // The live-view bandwidth as shown: a value with one decimal and its unit.
     QString bandwidthValue() const;
     QString bandwidthUnit() const;
+    // The same unit for programs to read: "Kbps", "Mbps" or "Gbps" in every language.
+    QString bandwidthUnitToken() const;
+
+    BandwidthScale bandwidthScale() const;
 
     double recordingKbps = 0;
     double liveKbps = 0;

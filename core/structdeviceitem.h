@@ -1,6 +1,8 @@
 #ifndef STRUCTDEVICEITEM_H
 #define STRUCTDEVICEITEM_H
 
+#include "core/planenums.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -17,6 +19,8 @@ struct StructDeviceItem {
     double dBitrate = 0;  // kbps per channel
     int iChannelGroupNumber = 0;
     int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
+    // The complexity the rate was recommended for, so an edit recommends as the add did.
+    int iSceneComplexity = int(SceneComplexity::Medium);
 };
 
 inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
@@ -26,7 +30,7 @@ inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
            a.iChannelCount == b.iChannelCount && a.strResolution == b.strResolution &&
            a.strFrameRate == b.strFrameRate && a.dBitrate == b.dBitrate &&
            a.iChannelGroupNumber == b.iChannelGroupNumber &&
-           a.iViewOrRecording == b.iViewOrRecording;
+           a.iViewOrRecording == b.iViewOrRecording && a.iSceneComplexity == b.iSceneComplexity;
 }
 
 inline bool operator!=(const StructDeviceItem& a, const StructDeviceItem& b)

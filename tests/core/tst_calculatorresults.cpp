@@ -147,12 +147,10 @@ void TestCalculatorResults::zeroBitrate()
     QFETCH(bool, zero);
     QCOMPARE(CalculatorResults::isZeroBitrate(kbps), zero);
     QCOMPARE(CalculatorResults::recordingTime(kbps, 4000, 24).zero, zero);
-    if (!zero) {
-        // The smallest bitrate still needs a whole GB.
-        const CalculatorResults::DiskSpace space = CalculatorResults::requiredDiskSpace(kbps, 24);
-        QCOMPARE(space.size, QStringLiteral("1"));
-        QVERIFY(!space.inTB);
-    }
+    // What records nothing needs no disk; the smallest bitrate that records needs a whole GB.
+    const CalculatorResults::DiskSpace space = CalculatorResults::requiredDiskSpace(kbps, 24);
+    QCOMPARE(space.size, zero ? QStringLiteral("0") : QStringLiteral("1"));
+    QVERIFY(!space.inTB);
 }
 
 void TestCalculatorResults::zeroResultsKeepTheInputs()

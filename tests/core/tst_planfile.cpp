@@ -1,4 +1,5 @@
 #include "core/planfile.h"
+#include "core/planlimits.h"
 #include "readonlyfolder.h"
 
 #include <QFile>
@@ -35,6 +36,8 @@ Plan fullPlan()
                    group("IPC", "Hall", 4, 2, 0, ChannelUse::None)};
     plan.groups[2].strScenceName = QStringLiteral("Stairway");
     plan.groups[2].strFrameRate.clear();
+    plan.groups[0].iSceneComplexity = int(SceneComplexity::High);
+    plan.groups[2].iSceneComplexity = int(SceneComplexity::Low);
     plan.calculator.mode = CalculatorMode::Disk;
     plan.calculator.time = {QStringLiteral("50000"), false, 0};
     plan.calculator.disk = {365, CalculatorResults::PeriodUnit::Week, 7};
@@ -47,6 +50,14 @@ QByteArray planJson(const QByteArray& groups, const QByteArray& rest = QByteArra
 }
 
 const QByteArray kGroup = R"({"type": "IPC", "name": "Gate", "channels": 4})";
+
+QByteArray manyGroups(int count, const QByteArray& first)
+{
+    QByteArray groups = first;
+    for (int i = 1; i < count; ++i)
+        groups += ",{}";
+    return groups;
+}
 } // namespace
 
 class TestPlanFile : public QObject
@@ -61,6 +72,7 @@ private slots:
     void refusedFilesNameTheFile();
     void failedSaveKeepsTheOlderFile();
     void typedNameDropsOnlyItsOwnNumber();
+    void aPlanMayHoldTheMostGroups();
 };
 
 void TestPlanFile::roundTripKeepsEveryField()
@@ -95,6 +107,7 @@ void TestPlanFile::leftOutKeysTakeTheWindowsDefaults()
     QCOMPARE(plan.groups.size(), 2);
     QCOMPARE(plan.groups[0].strChannelName, QStringLiteral("Gate(1)"));
     QCOMPARE(plan.groups[0].iViewOrRecording, int(ChannelUse::Both));
+    QCOMPARE(plan.groups[0].iSceneComplexity, int(SceneComplexity::Medium));
     QCOMPARE(plan.groups[1].strChannelName, QStringLiteral("Hall(7)(2)"));
     QCOMPARE(plan.groups[1].iChannelGroupNumber, 2);
     QCOMPARE(plan.groups[1].strDeviceType, QStringLiteral("IPC"));
@@ -139,6 +152,27 @@ void TestPlanFile::refusedFileLeavesThePlan_data()
                          << "groups[0].use: \"all\" is not one of none, view, record, both";
     QTest::newRow("frame rate number")
         << planJson(R"({"frameRate": 25})") << "groups[0].frameRate: must be a text";
+    QTest::newRow("complexity") << planJson(R"({"complexity": "High"})")
+                                << "groups[0].complexity: \"High\" is not one of low, medium, high";
+    // A line break in a name would forge a line of the text summary.
+    QTest::newRow("line break in a group name")
+        << planJson(kGroup + R"(, {"name": "a\nChannels: 999"})")
+        << "groups[1].name: contains the control character U+000A";
+    QTest::newRow("tab in the plan name") << planJson("", R"(, "name": "North\tyard")")
+                                          << "name: contains the control character U+0009";
+    QTest::newRow("C1 control in a scene")
+        << planJson(R"({"scene": "Lobby\u0085"})")
+        << "groups[0].scene: contains the control character U+0085";
+    QTest::newRow("delete in an encoding")
+        << planJson(R"({"encoding": "H.264\u007f"})")
+        << "groups[0].encoding: contains the control character U+007F";
+    QTest::newRow("escape in a resolution")
+        << planJson(R"({"resolution": "\u001b[2J1080P"})")
+        << "groups[0].resolution: contains the control character U+001B";
+    // Counted before any group is read: the faulty first group is never reached.
+    QTest::newRow("too many groups")
+        << planJson(manyGroups(PlanLimits::kMaxGroups + 1, R"({"channels": 2000})"))
+        << "groups: 100001 groups are more than the 100000 a plan can hold";
     QTest::newRow("calculator list")
         << planJson("", ", \"calculator\": []") << "calculator: must be an object";
     QTest::newRow("mode") << planJson("", R"(, "calculator": {"mode": "size"})")
@@ -231,6 +265,15 @@ void TestPlanFile::typedNameDropsOnlyItsOwnNumber()
     QCOMPARE(PlanFile::typedName(item), QStringLiteral("Gate(1)"));
     item.strChannelName = QStringLiteral("Gate(1)");
     QCOMPARE(PlanFile::typedName(item), QStringLiteral("Gate(1)"));
+}
+
+void TestPlanFile::aPlanMayHoldTheMostGroups()
+{
+    Plan plan;
+    QString error;
+    QVERIFY2(PlanFile::parse(planJson(manyGroups(PlanLimits::kMaxGroups, "{}")), plan, error),
+             qPrintable(error));
+    QCOMPARE(plan.groups.size(), PlanLimits::kMaxGroups);
 }
 
 QTEST_GUILESS_MAIN(TestPlanFile)

@@ -81,6 +81,8 @@ void TestPlanTotals::bandwidthText()
     QFETCH(QString, unit);
     const PlanTotals totals = PlanTotals::of({group("IPC", 1, bitrate, ChannelUse::LiveView)});
     QCOMPARE(bandwidthOf(totals), QStringList({"1 1 0", value, unit}).join(' '));
+    // Programs read the unit in its correct spelling, whatever the window shows.
+    QCOMPARE(totals.bandwidthUnitToken(), QString(unit).replace("pbs", "bps"));
 }
 
 void TestPlanTotals::totalsByUse_data()
