@@ -8,6 +8,7 @@
 #include "catalogue/scence_item.h"
 #include "catalogue/storagecalculator.h"
 #include "core/planfile.h"
+#include "core/planlimits.h"
 #include "core/raterecommendation.h"
 #include "devices/plaintexttooltip.h"
 #include "ui_deviceeditor.h"
@@ -276,7 +277,7 @@ void DeviceEditor::OnRateSelected()
         enterFixedRateMode();
         calFixedRateRecommendation();
     } else {
-        enterVarRateMode();
+        enterVarRateMode(0);
     }
 }
 
@@ -318,15 +319,15 @@ void DeviceEditor::refillResolutionsByKind(DeviceKind kind)
     OnResolutionChanged(ui->m_comboBoxResolution->currentIndex());
 }
 
-void DeviceEditor::enterVarRateMode()
+void DeviceEditor::enterVarRateMode(int scenceType)
 {
     ui->m_scenceSelector->show();
     ui->m_labelFrameRate->hide();
     ui->m_comboxFrameRate->hide();
     ui->m_labelEncodeTypeLabel->show();
     ui->m_comboxEncodingType->show();
-    // Through the selector, so that its first button shows as chosen like the scene in force.
-    ui->m_scenceSelector->OnScenceSelected(0);
+    // Through the selector, so that its button shows as chosen like the scene in force.
+    ui->m_scenceSelector->OnScenceSelected(scenceType);
 }
 
 void DeviceEditor::calFixedRateRecommendation()
@@ -433,6 +434,11 @@ void DeviceEditor::showScenePictureAndRate(const QString& scene)
 
 void DeviceEditor::OnBtnAddDeviceClicked()
 {
+    const QString refusal = addRefusal();
+    if (!refusal.isEmpty()) {
+        emit signalAddRefused(refusal);
+        return;
+    }
     if (isEditing()) {
         const long long id = m_editedId;
         const StructDeviceItem item = formItem(m_editedItem.iChannelGroupNumber);
@@ -446,6 +452,24 @@ void DeviceEditor::OnBtnAddDeviceClicked()
         emit signalAppStart();
     }
     emit signalAddDevice(item);
+}
+
+QString DeviceEditor::addRefusal() const
+{
+    const QString nameFault = PlanLimits::nameFault(ui->m_lineEditChannelName->text());
+    if (!nameFault.isEmpty())
+        return tr("%1: %2").arg(tr("Channel Name"), nameFault);
+    if (!isFixedRate()) {
+        const QString sceneFault =
+            PlanLimits::nameFault(m_deviceInfoManager->sceneName(m_scenceIndex));
+        if (!sceneFault.isEmpty())
+            return tr("%1: %2").arg(tr("Scene"), sceneFault);
+    }
+    if (!isEditing() && m_groupCount && m_groupCount() >= PlanLimits::kMaxGroups)
+        return tr("The plan holds %L1 groups, as many as a plan can. Delete groups it no longer "
+                  "needs, or plan the rest of the site in another plan.")
+            .arg(PlanLimits::kMaxGroups);
+    return QString();
 }
 
 StructDeviceItem DeviceEditor::formItem(int number) const
@@ -463,6 +487,7 @@ StructDeviceItem DeviceEditor::formItem(int number) const
     else
         item.strFrameRate = ui->m_comboxFrameRate->currentText();
     item.strDeviceType = ui->m_comboBoxDeviceType->currentText();
+    item.iSceneComplexity = ui->m_comboxSceneComplexity->currentIndex();
     switch (ui->viewOrRecordingCmbx->currentIndex()) {
     case 1:
         item.iViewOrRecording = int(ChannelUse::LiveView);
@@ -478,25 +503,73 @@ StructDeviceItem DeviceEditor::formItem(int number) const
         // What the form does not show stays as the group had it.
         item.strDeviceType = m_editedItem.strDeviceType;
         item.iViewOrRecording = m_editedItem.iViewOrRecording;
-        item.strScenceName = m_editedItem.strScenceName;
-        if (!item.strScenceName.isEmpty())
+        // A scene the catalogue no longer lists could not be shown; the group keeps it.
+        if (isFixedRate() && !m_editedItem.strScenceName.isEmpty()) {
+            item.strScenceName = m_editedItem.strScenceName;
             item.strFrameRate.clear();
+        }
     }
     return item;
 }
 
 void DeviceEditor::OnEditDeviceItem(long long id, StructDeviceItem item)
 {
+    if (!isEditing()) {
+        m_deviceTypeBeforeEdit = ui->m_comboBoxDeviceType->currentIndex();
+        m_scenceBeforeEdit = isFixedRate() ? -1 : m_scenceIndex;
+    }
     m_editedId = id;
     m_editedItem = item;
-    ui->m_lineEditChannelName->setText(PlanFile::typedName(item));
+    const QString name = PlanFile::typedName(item);
+    // A plan file may carry a longer name than the field takes; an edit must not cut it.
+    ui->m_lineEditChannelName->setMaxLength(qMax(kMaxNameLength, int(name.size())));
+    ui->m_lineEditChannelName->setText(name);
     ui->m_lineEditChannelCounts->setText(QString::number(item.iChannelCount));
-    // Each box recomputes the recommendation; the group's own rate goes in last.
-    selectText(ui->m_comboxEncodingType, item.strEncodeType);
-    selectText(ui->m_comboBoxResolution, item.strResolution);
-    selectText(ui->m_comboxFrameRate, item.strFrameRate);
+    const int scene = item.strScenceName.isEmpty()
+                          ? -1
+                          : m_deviceInfoManager->sceneNames().indexOf(item.strScenceName);
+    showComplexity(item.iSceneComplexity);
+    showHiddenChoices(item.strDeviceType.toUpper() == QLatin1String("DVR") ? 1 : 0, scene);
+    // Each box recomputes the recommendation; the group's own rate goes in last. A fixed rate's
+    // encoding picks the resolutions offered, a scene's resolution the encodings.
+    if (isFixedRate()) {
+        selectText(ui->m_comboxEncodingType, item.strEncodeType);
+        selectText(ui->m_comboBoxResolution, item.strResolution);
+        selectText(ui->m_comboxFrameRate, item.strFrameRate);
+    } else {
+        selectText(ui->m_comboBoxResolution, item.strResolution);
+        selectText(ui->m_comboxEncodingType, item.strEncodeType);
+    }
     setScenceRecommandRateText(QString::number(item.dBitrate, 'g', 15));
     ui->m_btnAddDevice->setText(tr("Update"));
+}
+
+void DeviceEditor::showHiddenChoices(int deviceTypeIndex, int scenceType)
+{
+    // In fixed-rate mode the new device type refills the resolutions at once.
+    ui->m_comboBoxDeviceType->setCurrentIndex(deviceTypeIndex);
+    const bool fixedRate = scenceType < 0;
+    if (fixedRate == isFixedRate() && (fixedRate || scenceType == m_scenceIndex))
+        return;
+    (fixedRate ? ui->m_radioButtonFixedRate : ui->m_radioButtonVarRate)->setChecked(true);
+    if (fixedRate) {
+        enterFixedRateMode();
+        calFixedRateRecommendation();
+    } else {
+        enterVarRateMode(scenceType);
+    }
+}
+
+// Shows the complexity without scaling the rate on the form by it.
+void DeviceEditor::showComplexity(int complexity)
+{
+    {
+        const HandlerPause pause(ui->m_comboxSceneComplexity, this,
+                                 &DeviceEditor::OnCalRecommenderBitrateBySceneComplexity);
+        ui->m_comboxSceneComplexity->setCurrentIndex(
+            qBound(int(SceneComplexity::Low), complexity, int(SceneComplexity::High)));
+    }
+    m_lastComplexity = ui->m_comboxSceneComplexity->currentIndex();
 }
 
 void DeviceEditor::selectText(QComboBox* box, const QString& text)
@@ -508,6 +581,10 @@ void DeviceEditor::selectText(QComboBox* box, const QString& text)
 
 void DeviceEditor::OnCancelEdit()
 {
+    if (isEditing()) {
+        showHiddenChoices(m_deviceTypeBeforeEdit, m_scenceBeforeEdit);
+        ui->m_lineEditChannelName->setMaxLength(kMaxNameLength);
+    }
     m_editedId = 0;
     m_editedItem = StructDeviceItem();
     ui->m_btnAddDevice->setText(m_addText);

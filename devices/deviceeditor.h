@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BitrateTable;
@@ -44,6 +45,8 @@ public:
     void reserveChannelGroupNumbers(const QList<int>& numbers);
     // Whether the form shows a group of the list rather than a new one.
     bool isEditing() const { return m_editedId != 0; }
+    // How many groups the plan holds, so that an add beyond the plan's limit is refused.
+    void setGroupCounter(std::function<qsizetype()> counter) { m_groupCount = std::move(counter); }
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -52,6 +55,8 @@ signals:
     void signalCurrentFrameStandard(int index);
     // The edited group, applied: it keeps its id, place and number.
     void signalUpdateDevice(long long id, StructDeviceItem item);
+    // "+ Add" or "Update" took nothing; the message says why, as plain text.
+    void signalAddRefused(const QString& message);
 
 public slots:
     void setScenceRecommandRateText(QString rate);
@@ -84,7 +89,11 @@ private:
     void initValidators();
 
     void enterFixedRateMode();
-    void enterVarRateMode();
+    void enterVarRateMode(int scenceType);
+    // The choices the form hides: the device type's position and the scene (-1: fixed rate).
+    void showHiddenChoices(int deviceTypeIndex, int scenceType);
+    void showComplexity(int complexity);
+    QString addRefusal() const;
     bool isFixedRate() const;
     DeviceKind deviceKind() const;
     QStringList fixedRateEncodings() const;
@@ -107,7 +116,11 @@ private:
     bool m_isPAL = true;
     long long m_editedId = 0; // 0: the form describes a new group
     StructDeviceItem m_editedItem;
+    // The hidden choices before the edit; the user has no way back to them but this.
+    int m_deviceTypeBeforeEdit = 0;
+    int m_scenceBeforeEdit = -1;
     QString m_addText;
+    std::function<qsizetype()> m_groupCount;
 };
 
 #endif

@@ -170,6 +170,8 @@ void KestrelMainPage::initConnections()
             &DeviceEditor::OnEditDeviceItem);
     connect(m_deviceEditor, &DeviceEditor::signalUpdateDevice, deviceList,
             &DeviceAddPage::updateDeviceItem);
+    connect(m_deviceEditor, &DeviceEditor::signalAddRefused, this, &KestrelMainPage::showPlanError);
+    m_deviceEditor->setGroupCounter([deviceList] { return deviceList->deviceItems().size(); });
     // After the list has taken each change, so the undo step holds the list's new state.
     PlanSession* session = m_planSession;
     connect(m_deviceEditor, &DeviceEditor::signalAddDevice, session,

@@ -1,5 +1,7 @@
 #include "aptui/switch.h"
 #include "catalogue/configuremanager.h"
+#include "core/planfile.h"
+#include "core/planlimits.h"
 #include "devices/deviceeditor.h"
 #include "devices/scenceselector.h"
 #include "ratefixture.h"
@@ -43,6 +45,11 @@ private slots:
     void addChecksNothing();
     void recordTravelsThroughQueuedConnections();
     void variableRateFollowsTheScene();
+    void editBringsBackEveryField_data();
+    void editBringsBackEveryField();
+    void editKeepsWhatTheFormCannotShow();
+    void addRefusals_data();
+    void addRefusals();
     void collapsing();
 };
 
@@ -752,6 +759,201 @@ void TestDeviceEditor::variableRateFollowsTheScene()
     setVarRate(editor, true);
     QVERIFY(selector->scenceButton(0)->isChecked());
     QVERIFY(!selector->scenceButton(1)->isChecked());
+}
+
+void TestDeviceEditor::editBringsBackEveryField_data()
+{
+    QTest::addColumn<QString>("scene"); // empty: fixed rate
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("complexity");
+    QTest::addColumn<QString>("typedRate");
+    QTest::addColumn<QString>("rateAdded");
+    QTest::addColumn<QString>("rateAt30"); // after the edit, with the frame rate set to 30
+
+    // Shipped tables: camera and recorder H.264 1080P give 2816 at 15 and 4096 at 30, recorder
+    // H.265 960H 528 and 768; the scene Parking Lot gives 2304 at H.265 4MP.
+    const QString hd = QStringLiteral("1080P");
+    const QString none;
+    QTest::newRow("fixed, low") << none << 0 << hd << "H.264" << kLow << none << "1408"
+                                << "2048";
+    QTest::newRow("fixed, medium, typed") << none << 0 << hd << "H.264" << kMedium << "777"
+                                          << "777"
+                                          << "4096";
+    QTest::newRow("fixed, high") << none << 0 << hd << "H.264" << kHigh << none << "5632"
+                                 << "8192";
+    QTest::newRow("recorder, low") << none << 1 << "960H"
+                                   << "H.265" << kLow << none << "264"
+                                   << "384";
+    QTest::newRow("scene, low") << "Parking Lot" << 0 << "4MP"
+                                << "H.265" << kLow << none << "1152" << none;
+    QTest::newRow("scene, medium, typed") << "Parking Lot" << 0 << "4MP"
+                                          << "H.265" << kMedium << "999"
+                                          << "999" << none;
+    QTest::newRow("scene, high") << "Parking Lot" << 0 << "4MP"
+                                 << "H.265" << kHigh << none << "4608" << none;
+}
+
+void TestDeviceEditor::editBringsBackEveryField()
+{
+    QFETCH(QString, scene);
+    QFETCH(int, deviceType);
+    QFETCH(QString, resolution);
+    QFETCH(QString, encoding);
+    QFETCH(int, complexity);
+    QFETCH(QString, typedRate);
+    QFETCH(QString, rateAdded);
+    QFETCH(QString, rateAt30);
+
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    Recorder recorder(editor);
+    auto* selector = qobject_cast<ScenceSelector*>(editor.getScenceSelector());
+    edit(editor, "m_lineEditChannelName")->setText(QStringLiteral("Gate north"));
+    edit(editor, "m_lineEditChannelCounts")->setText(QStringLiteral("7"));
+    if (scene.isEmpty()) {
+        box(editor, "m_comboBoxDeviceType")->setCurrentIndex(deviceType);
+        QVERIFY(select(box(editor, "m_comboxEncodingType"), encoding));
+        QVERIFY(select(box(editor, "m_comboBoxResolution"), resolution));
+        QVERIFY(select(box(editor, "m_comboxFrameRate"), QStringLiteral("15")));
+    } else {
+        setVarRate(editor, true);
+        QTest::mouseClick(selector->scenceButton(2), Qt::LeftButton);
+        QVERIFY(select(box(editor, "m_comboBoxResolution"), resolution));
+        QVERIFY(select(box(editor, "m_comboxEncodingType"), encoding));
+    }
+    box(editor, "m_comboxSceneComplexity")->setCurrentIndex(complexity);
+    if (!typedRate.isEmpty())
+        typeInto(edit(editor, "m_lineEditScenceRecommandRate"), typedRate);
+    editor.OnBtnAddDeviceClicked();
+    const StructDeviceItem added = recorder.groups.last();
+    QCOMPARE(added.iSceneComplexity, complexity);
+    QCOMPARE(added.strScenceName, scene);
+    QCOMPARE(added.dBitrate, rateAdded.toDouble());
+
+    // Another form, left on other choices than the group's, as the user's form would be.
+    DeviceEditor other;
+    QVERIFY(select(box(other, "m_comboxEncodingType"), QStringLiteral("H.265")));
+    QVERIFY(select(box(other, "m_comboBoxResolution"), QStringLiteral("720P")));
+    QVERIFY(select(box(other, "m_comboxFrameRate"), QStringLiteral("5")));
+    box(other, "m_comboxSceneComplexity")->setCurrentIndex((complexity + 1) % 3);
+    QSignalSpy updated(&other, &DeviceEditor::signalUpdateDevice);
+    QSignalSpy refused(&other, &DeviceEditor::signalAddRefused);
+    other.OnEditDeviceItem(5, added);
+    QCOMPARE(box(other, "m_comboxSceneComplexity")->currentIndex(), complexity);
+    QCOMPARE(rate(other), rateAdded);
+    auto* otherSelector = qobject_cast<ScenceSelector*>(other.getScenceSelector());
+    QCOMPARE(otherSelector->isHidden(), scene.isEmpty());
+    if (!scene.isEmpty())
+        QVERIFY(otherSelector->scenceButton(2)->isChecked());
+    other.OnBtnAddDeviceClicked();
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.at(0).at(0).toLongLong(), 5LL);
+    QCOMPARE(updated.at(0).at(1).value<StructDeviceItem>(), added);
+
+    // The form is back on the only device type and rate mode its user can choose.
+    QVERIFY(child<QRadioButton>(other, "m_radioButtonFixedRate")->isChecked());
+    QVERIFY(otherSelector->isHidden());
+    QCOMPARE(box(other, "m_comboBoxDeviceType")->currentIndex(), 0);
+
+    // A new frame rate is recommended for at the group's complexity, not the form's earlier one.
+    if (!rateAt30.isEmpty()) {
+        other.OnEditDeviceItem(5, added);
+        QVERIFY(select(box(other, "m_comboxFrameRate"), QStringLiteral("30")));
+        QCOMPARE(rate(other), rateAt30);
+    }
+}
+
+void TestDeviceEditor::editKeepsWhatTheFormCannotShow()
+{
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    QSignalSpy updated(&editor, &DeviceEditor::signalUpdateDevice);
+    // As a plan file may hold it: a name longer than the field takes, a scene the catalogue no
+    // longer lists, a rate with a fraction, a use the form does not show.
+    StructDeviceItem group;
+    group.strDeviceType = QStringLiteral("IPC");
+    group.iChannelGroupNumber = 3;
+    group.strChannelName =
+        PlanFile::numberedName(QStringLiteral("North gate, east side, pole 4"), 3);
+    group.strScenceName = QStringLiteral("Harbour");
+    group.strEncodeType = QStringLiteral("H.264");
+    group.strResolution = QStringLiteral("1080P");
+    group.iChannelCount = 2;
+    group.dBitrate = 0.5;
+    group.iViewOrRecording = int(ChannelUse::Recording);
+    group.iSceneComplexity = int(SceneComplexity::High);
+
+    editor.OnEditDeviceItem(1, group);
+    editor.OnBtnAddDeviceClicked();
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.at(0).at(1).value<StructDeviceItem>(), group);
+    // The field takes no longer names for new groups.
+    QCOMPARE(edit(editor, "m_lineEditChannelName")->maxLength(), 20);
+}
+
+void TestDeviceEditor::addRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("message"); // empty: taken
+
+    const int most = PlanLimits::kMaxGroups;
+    const QString gate = QStringLiteral("Gate");
+    const QString taken;
+    const QString full = QStringLiteral("The plan holds 100,000 groups, as many as a plan can. "
+                                        "Delete groups it no longer needs, or plan the rest of "
+                                        "the site in another plan.");
+    QTest::newRow("plain") << gate << 0 << false << taken;
+    QTest::newRow("line break") << "a\nChannels: 999" << 0 << false
+                                << "Channel Name: contains the control character U+000A";
+    QTest::newRow("line break, edit")
+        << "a\rb" << 1 << true << "Channel Name: contains the control character U+000D";
+    QTest::newRow("C1") << QString("a") + QChar(0x9B) << 0 << false
+                        << "Channel Name: contains the control character U+009B";
+    QTest::newRow("one below the most") << gate << most - 1 << false << taken;
+    QTest::newRow("the most") << gate << most << false << full;
+    QTest::newRow("the most, edit") << gate << most << true << taken;
+}
+
+void TestDeviceEditor::addRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(int, groups);
+    QFETCH(bool, editing);
+    QFETCH(QString, message);
+
+    TestDataDir dir;
+    QVERIFY(dir.copyShippedData());
+    DeviceEditor editor;
+    Recorder recorder(editor);
+    if (editing) {
+        editor.OnBtnAddDeviceClicked();
+        editor.OnEditDeviceItem(1, recorder.groups.takeFirst());
+    }
+    editor.setGroupCounter([groups] { return qsizetype(groups); });
+    QSignalSpy updated(&editor, &DeviceEditor::signalUpdateDevice);
+    QSignalSpy refused(&editor, &DeviceEditor::signalAddRefused);
+    edit(editor, "m_lineEditChannelName")->setText(name);
+    editor.OnBtnAddDeviceClicked();
+
+    const bool taken = message.isEmpty();
+    QCOMPARE(refused.count(), taken ? 0 : 1);
+    if (!taken)
+        QCOMPARE(refused.at(0).at(0).toString(), message);
+    QCOMPARE(recorder.groups.size() + updated.count(), taken ? 1 : 0);
+    // A refused add takes no group number: the next one taken gets the first free one.
+    if (!taken && !editing) {
+        editor.setGroupCounter([] { return qsizetype(0); });
+        edit(editor, "m_lineEditChannelName")->setText(QStringLiteral("Gate"));
+        editor.OnBtnAddDeviceClicked();
+        QCOMPARE(recorder.groups.last().iChannelGroupNumber, 1);
+    }
 }
 
 void TestDeviceEditor::collapsing()
