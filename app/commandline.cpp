@@ -2,7 +2,7 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
-#include "core/planfile.h"
+#include "catalogue/plancataloguecheck.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
 #include "mainwindow/aboutdialog.h"
@@ -75,11 +75,12 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-int printSummary(const QString& path, bool asJson)
+int printSummary(int& argc, char** argv, const QString& path, bool asJson)
 {
+    const QCoreApplication app(argc, argv); // finds the catalogue beside the program
     Plan plan;
     QString error;
-    if (!PlanFile::read(path, plan, error))
+    if (!PlanCatalogueCheck::read(path, plan, error))
         return refuse(error);
     const PlanSummary summary = PlanSummary::of(plan);
     print(stdout, asJson ? QString::fromUtf8(
@@ -100,15 +101,15 @@ void keepPlatformChatterQuiet(QtMsgType type, const QMessageLogContext& context,
 
 int writeReport(int& argc, char** argv, const QString& path, const QString& output, int language)
 {
-    Plan plan;
-    QString error;
-    if (!PlanFile::read(path, plan, error))
-        return refuse(error);
     // The report lays its text out with fonts, which takes a GUI application; the offscreen
     // platform gives one without any display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepPlatformChatterQuiet);
     QGuiApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    if (!PlanCatalogueCheck::read(path, plan, error))
+        return refuse(error);
     QGuiApplication::setFont(defaultApplicationFont());
     const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
@@ -167,7 +168,7 @@ int CommandLine::run(int argc, char** argv)
     if (summary) {
         if (parser.isSet(options.output) || parser.isSet(options.language))
             return usageError(QStringLiteral("-o and --language belong to --report"));
-        return printSummary(parser.value(options.summary), parser.isSet(options.json));
+        return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json));
     }
     if (parser.isSet(options.json))
         return usageError(QStringLiteral("--json belongs to --summary"));

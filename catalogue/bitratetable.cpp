@@ -99,10 +99,23 @@ bool BitrateTable::resolutions(QStringList& list, int kind) const
     return m_loaded;
 }
 
+QStringList BitrateTable::resolutionsOfAllEncodings(int kind) const
+{
+    QStringList list;
+    for (const FrameRateTable& table : tablesOf(kind))
+        appendResolutions(list, table.vecRows);
+    list.removeDuplicates();
+    return list;
+}
+
+const QMap<QString, FrameRateTable>& BitrateTable::tablesOf(int kind) const
+{
+    return kind == static_cast<int>(DeviceKind::Camera) ? m_cameraTables : m_recorderTables;
+}
+
 int BitrateTable::lookup(const QString& resolution, int kind, double frameRate) const
 {
-    const auto& tables =
-        kind == static_cast<int>(DeviceKind::Camera) ? m_cameraTables : m_recorderTables;
+    const auto& tables = tablesOf(kind);
     const auto table = tables.constFind(m_currentEncoding);
     if (table == tables.cend() || table->vecHeader.size() != kColumnCount)
         return 0;

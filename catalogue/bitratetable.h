@@ -27,6 +27,8 @@ public:
     bool resolutions(QStringList& list, int kind, const QString& encoding);
     // Appends the resolutions of the current table for the device kind.
     bool resolutions(QStringList& list, int kind) const;
+    // The resolutions of the device kind's tables of every encoding, each once, in table order.
+    QStringList resolutionsOfAllEncodings(int kind) const;
 
     // Recommended kbps for a resolution at a frame rate, interpolated between the columns of the
     // current encoding's table under the current standard; 0 when the table has no such row or
@@ -38,6 +40,7 @@ public:
 
 private:
     const QVector<BitrateRow>& currentRows(int kind) const;
+    const QMap<QString, FrameRateTable>& tablesOf(int kind) const;
     void loadFolder(const QString& folderName, QMap<QString, FrameRateTable>& tables,
                     bool collectEncodings);
     void selectCurrentRows();

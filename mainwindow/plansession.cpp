@@ -1,6 +1,7 @@
 #include "mainwindow/plansession.h"
 
 #include "calc/datacalculatorpage.h"
+#include "catalogue/plancataloguecheck.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
@@ -89,7 +90,7 @@ bool PlanSession::isModified() const
 bool PlanSession::open(const QString& path, QString& error)
 {
     Snapshot opened{Plan(), path};
-    if (!PlanFile::read(path, opened.plan, error))
+    if (!PlanCatalogueCheck::read(path, opened.plan, error))
         return false;
     const Snapshot before{currentPlan(), m_path};
     restore(opened, true);

@@ -606,6 +606,18 @@
         <source>Update</source>
         <translation>Обновить</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Сцена</translation>
+    </message>
+    <message>
+        <source>The plan holds %L1 groups, as many as a plan can. Delete groups it no longer needs, or plan the rest of the site in another plan.</source>
+        <translation>В плане уже %L1 групп — это предел. Удалите ненужные группы или спланируйте остальную часть объекта в другом плане.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -820,6 +832,13 @@
     </message>
 </context>
 <context>
+    <name>PlanCatalogueCheck</name>
+    <message>
+        <source>groups[%1].%2: &quot;%3&quot; is not one of %4</source>
+        <translation>groups[%1].%2: «%3» не из списка %4</translation>
+    </message>
+</context>
+<context>
     <name>PlanFile</name>
     <message>
         <source>%1: is missing</source>
@@ -888,6 +907,17 @@
     <message>
         <source>%1: could not be saved: %2</source>
         <translation>%1: не удалось сохранить: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanLimits</name>
+    <message>
+        <source>contains the control character U+%1</source>
+        <translation>содержит управляющий символ U+%1</translation>
+    </message>
+    <message>
+        <source>%1 groups are more than the %2 a plan can hold</source>
+        <translation>число групп (%1) больше, чем может содержать план (%2)</translation>
     </message>
 </context>
 <context>

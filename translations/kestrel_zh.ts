@@ -606,6 +606,18 @@
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>The plan holds %L1 groups, as many as a plan can. Delete groups it no longer needs, or plan the rest of the site in another plan.</source>
+        <translation>该方案已有 %L1 个通道组，已达上限。请删除不再需要的通道组，或在另一个方案中规划其余部分。</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInfoManager</name>
@@ -820,6 +832,13 @@
     </message>
 </context>
 <context>
+    <name>PlanCatalogueCheck</name>
+    <message>
+        <source>groups[%1].%2: &quot;%3&quot; is not one of %4</source>
+        <translation>groups[%1].%2：“%3”不是 %4 之一</translation>
+    </message>
+</context>
+<context>
     <name>PlanFile</name>
     <message>
         <source>%1: is missing</source>
@@ -888,6 +907,17 @@
     <message>
         <source>%1: could not be saved: %2</source>
         <translation>%1：无法保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanLimits</name>
+    <message>
+        <source>contains the control character U+%1</source>
+        <translation>包含控制字符 U+%1</translation>
+    </message>
+    <message>
+        <source>%1 groups are more than the %2 a plan can hold</source>
+        <translation>%1 个通道组超过了一个方案可容纳的 %2 个</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,8 @@ private slots:
         const Run run = kestrel({"--summary", plan, "--json"});
         QVERIFY2(run.exitCode == 0, run.err);
         const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(summary.value("bandwidth"), "8.0");
+        QCOMPARE(summary.value("bandwidthUnit"), "Mbps");
         QCOMPARE(summary.value("design").toObject(), (QJsonObject{{"recorders", 2},
                                                                   {"disksPerRecorder", 4},
                                                                   {"disks", 8},
@@ -178,6 +180,17 @@ private slots:
         QTest::newRow("refused plan, report")
             << QStringList{"--report", refused, "-o", m_dir.filePath("r.pdf")} << 2
             << refused + ": groups[0].channels: 2000 is above 1024\n";
+        const QString resolution = m_dir.filePath("resolution.kestrel");
+        QTest::newRow("resolution no table lists")
+            << QStringList{"--summary", resolution} << 2
+            << resolution + ": groups[1].resolution: \"16K\" is not one of 12MP, 8MP, 6MP, 5MP, "
+                            "4MP, 3MP, 1080P, 960P, 720P, D1, CIF\n";
+        const QString frameRate = m_dir.filePath("framerate.kestrel");
+        QTest::newRow("frame rate of no list, report")
+            << QStringList{"--report", frameRate, "-o", m_dir.filePath("r.pdf")} << 2
+            << frameRate +
+                   ": groups[0].frameRate: \"26\" is not one of 60, 30, 28, 25, 22, 20, 18, "
+                   "16, 15, 12, 10, 8, 6, 5, 4, 3, 2, 1, 1/2, 1/4, 1/8, 1/16\n";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "";
         QTest::newRow("both") << QStringList{"--summary", "a", "--report", "b"} << 2 << "";
         QTest::newRow("report without output") << QStringList{"--report", "a"} << 2 << "";
@@ -196,6 +209,10 @@ private slots:
         QFETCH(QString, error);
         write("plan.kestrel", kPlan);
         write("refused.kestrel", R"({"kestrelPlan": 1, "groups": [{"channels": 2000}]})");
+        // A typed rate is no table's figure and stays free; the first group is taken.
+        write("resolution.kestrel", R"({"kestrelPlan": 1, "groups": [{"resolution": "1080P",
+              "frameRate": "30", "bitrateKbps": 1234.5}, {"resolution": "16K"}]})");
+        write("framerate.kestrel", R"({"kestrelPlan": 1, "groups": [{"frameRate": "26"}]})");
         const Run run = kestrel(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());

@@ -4,6 +4,7 @@
 #include "calc/datacalculatorpage.h"
 #include "cardchild.h"
 #include "core/planfile.h"
+#include "core/plantotals.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/kestrelmainpage.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -230,6 +232,108 @@ private slots:
         QVERIFY(m_window->planSession()->filePath().isEmpty());
     }
 
+    // The message box the window shows while the call runs; empty when none shows.
+    QString messageShownBy(const std::function<void()>& call)
+    {
+        QString message;
+        ModalDriver driver([&](QWidget* dialog) {
+            for (QLabel* text : dialog->findChildren<QLabel*>())
+                if (text->textFormat() == Qt::PlainText)
+                    message = text->text();
+            click(dialog, "btnConfirm");
+        });
+        call();
+        return message;
+    }
+
+    void planTheEditorCannotShowIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("resolution")
+            << QByteArray(R"({"resolution": "16K"})") << "NTSC"
+            << R"(groups[0].resolution: "16K" is not one of 12MP, 8MP, 6MP, 5MP, 4MP, 3MP, 1080P, )"
+               "960P, 720P, D1, CIF";
+        QTest::newRow("camera resolution for a recorder")
+            << QByteArray(R"({"type": "DVR", "resolution": "12MP"})") << "PAL"
+            << R"(groups[0].resolution: "12MP" is not one of 8MP, 5MP, 4MP, 1080P, 720P, 960H, )"
+               "D1, CIF";
+        QTest::newRow("frame rate")
+            << QByteArray(R"({"resolution": "1080P", "frameRate": "26"})") << "NTSC"
+            << "groups[0].frameRate: \"26\" is not one of 60, 30, 28, 25, 22, 20, 18, 16, 15, 12, "
+               "10, 8, 6, 5, 4, 3, 2, 1, 1/2, 1/4, 1/8, 1/16";
+        QTest::newRow("frame rate of the other standard")
+            << QByteArray(R"({"frameRate": "30"})") << "PAL"
+            << "groups[0].frameRate: \"30\" is not one of 50, 25, 24, 22, 20, 18, 16, 15, 14, 12, "
+               "10, 8, 6, 5, 4, 3, 2, 1, 1/2, 1/4, 1/8, 1/16";
+    }
+
+    void planTheEditorCannotShowIsRefused()
+    {
+        QFETCH(QByteArray, group);
+        QFETCH(QString, standard);
+        QFETCH(QString, message);
+        pressAdd();
+        const QStringList before = state();
+        const QString path = writePlan(R"({"kestrelPlan": 1, "standard": ")" + standard.toUtf8() +
+                                       R"(", "groups": [{"bitrateKbps": 777.5}, )" + group + "]}");
+        QString shown;
+        ModalDriver driver([&](QWidget* dialog) {
+            for (QLabel* text : dialog->findChildren<QLabel*>())
+                if (text->text().contains(QLatin1String("groups[")))
+                    shown = text->text();
+            click(dialog,
+                  dialog->metaObject()->className() == QByteArray("NM_Kestrel::SaveChangesDialog")
+                      ? "btnDiscard"
+                      : "btnConfirm");
+        });
+        QVERIFY(!m_window->openPlan(path));
+        QCOMPARE(shown, path + ": " + message.replace("groups[0]", "groups[1]"));
+        QCOMPARE(state(), before);
+    }
+
+    // Set up as a user would: 1080P H.264 at 15 frames a second, "High".
+    void editedGroupKeepsItsComplexityThroughSaveAndOpen()
+    {
+        auto* complexity = child<QComboBox>(editor(), "m_comboxSceneComplexity");
+        complexity->setCurrentIndex(int(SceneComplexity::High));
+        auto* resolutions = child<QComboBox>(editor(), "m_comboBoxResolution");
+        resolutions->setCurrentIndex(resolutions->findText("1080P"));
+        auto* frameRates = child<QComboBox>(editor(), "m_comboxFrameRate");
+        frameRates->setCurrentIndex(frameRates->findText("15"));
+        pressAdd();
+        QCOMPARE(list()->deviceItems().constFirst().dBitrate, 5632.0);
+        complexity->setCurrentIndex(int(SceneComplexity::Medium)); // the next group's
+
+        QTest::mouseDClick(shownCard(0), Qt::LeftButton);
+        QCOMPARE(complexity->currentIndex(), int(SceneComplexity::High));
+        frameRates->setCurrentIndex(frameRates->findText("30"));
+        pressAdd();
+        const StructDeviceItem edited = list()->deviceItems().constFirst();
+        QCOMPARE(edited.dBitrate, 8192.0);
+        QCOMPARE(edited.iSceneComplexity, int(SceneComplexity::High));
+
+        QString error;
+        const QString path = m_data->filePath("complex.kestrel");
+        QVERIFY2(m_window->planSession()->save(path, error), qPrintable(error));
+        const QStringList saved = state();
+        m_window.reset();
+        newWindow();
+        QVERIFY(m_window->openPlan(path));
+        QCOMPARE(list()->deviceItems(), QList<StructDeviceItem>{edited});
+        QCOMPARE(state(), saved);
+    }
+
+    void editorRefusalsAreShown()
+    {
+        child<QLineEdit>(editor(), "m_lineEditChannelName")->setText("a\nChannels: 999");
+        QCOMPARE(messageShownBy([this] { pressAdd(); }),
+                 QStringLiteral("Channel Name: contains the control character U+000A"));
+        QVERIFY(list()->deviceItems().isEmpty());
+        QVERIFY(!m_window->isCovered());
+    }
+
     void unsavedChangesAreAskedFor_data()
     {
         QTest::addColumn<QString>("action");
@@ -392,6 +496,10 @@ private slots:
                  "bitrateKbps": 204800}, {"channels": 3, "bitrateKbps": 0.5}],
                  "calculator": {"diskSize": 500, "diskUnit": "GB", "saveUnit": "month",
                  "saveTime": 3, "diskHoursPerDay": 7}})");
+        // Far below a kbps: records nothing, so no disk either.
+        QTest::newRow("next to nothing")
+            << QByteArray(R"({"kestrelPlan": 1, "groups": [{"channels": 1,
+                 "bitrateKbps": 0.0000005}], "calculator": {"mode": "disk"}})");
     }
 
     void summaryShowsTheWindowsFigures()
@@ -407,10 +515,18 @@ private slots:
             QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 
         QVERIFY(m_window->openPlan(path));
+        const QJsonObject disk = summary["disk"].toObject();
+        // As opened, before any input asks for the figures again.
+        if (QJsonDocument::fromJson(json)["calculator"]["mode"] == QStringLiteral("disk"))
+            QCOMPARE(shown(m_window->getDataDisplayPageSize(), "m_labelDisplaySize"),
+                     disk["size"].toString() + disk["unit"].toString());
         QObject* calculator = m_window->getDataCalculatorPage();
+        // The summary's unit is the token of the unit the window shows.
+        const PlanTotals totals = PlanTotals::of(list()->deviceItems());
+        QCOMPARE(summary["bandwidthUnit"].toString(), totals.bandwidthUnitToken());
         QCOMPARE(shown(calculator, "bandWidthLabel"),
                  QStringLiteral("%1 ---- Total Band Width(%2)")
-                     .arg(summary["bandwidth"].toString(), summary["bandwidthUnit"].toString()));
+                     .arg(summary["bandwidth"].toString(), totals.bandwidthUnit()));
         QCOMPARE(shown(calculator, "channelLabel"),
                  summary["channels"].toString() + QStringLiteral(" Channel Counts"));
         click(static_cast<QWidget*>(calculator), "calTimeBtn");
@@ -420,7 +536,6 @@ private slots:
         QCOMPARE(shown(timePage, "m_labelByWeek"), time["weeks"].toString());
         QCOMPARE(shown(timePage, "m_labelByMonth"), time["months"].toString());
         click(static_cast<QWidget*>(calculator), "calDiskBtn");
-        const QJsonObject disk = summary["disk"].toObject();
         QCOMPARE(shown(m_window->getDataDisplayPageSize(), "m_labelDisplaySize"),
                  disk["size"].toString() + disk["unit"].toString());
         double recording = 0;
