@@ -105,8 +105,8 @@ public:
         const int value = index.data(kValueRole).toInt();
         if (auto* box = qobject_cast<QComboBox*>(editor))
             box->setCurrentIndex(std::max(0, box->findData(value)));
-        else if (auto* box = qobject_cast<QSpinBox*>(editor))
-            box->setValue(value);
+        else if (auto* spin = qobject_cast<QSpinBox*>(editor))
+            spin->setValue(value);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
@@ -114,8 +114,9 @@ public:
         QVariant value;
         if (auto* box = qobject_cast<QComboBox*>(editor))
             value = box->currentData();
-        else if (auto* box = qobject_cast<QSpinBox*>(editor); box && box->value() > box->minimum())
-            value = box->value();
+        else if (auto* spin = qobject_cast<QSpinBox*>(editor);
+                 spin && spin->value() > spin->minimum())
+            value = spin->value();
         m_edited(index.row(), index.column(), value);
     }
 

@@ -2,6 +2,7 @@
 #include "core/planfile.h"
 #include "core/storagedesign.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 namespace
@@ -82,6 +83,8 @@ private slots:
     void refusedDesign();
     void refusedGroupRecording_data();
     void refusedGroupRecording();
+    void countsInEachLanguage_data();
+    void countsInEachLanguage();
 };
 
 void TestStorageDesign::figures_data()
@@ -510,6 +513,41 @@ void TestStorageDesign::refusedGroupRecording()
                              plan, error));
     QCOMPARE(error, message);
     QCOMPARE(plan.name, QStringLiteral("kept"));
+}
+
+void TestStorageDesign::countsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << "kestrel_en.qm"
+                             << QStringList{"1 bay cannot hold RAID 1 with 0 hot spares",
+                                            "3 bays cannot hold RAID 6 with 1 hot spare",
+                                            "Gate(1): 1 channel; Yard(2): 5 channels"};
+    QTest::newRow("Russian") << "kestrel_ru.qm"
+                             << QStringList{"1 отсек не вмещает RAID 1 и 0 резервных дисков",
+                                            "3 отсека не вмещают RAID 6 и 1 резервный диск",
+                                            "Gate(1): 1 канал; Yard(2): 5 каналов"};
+    QTest::newRow("Chinese") << "kestrel_zh.qm"
+                             << QStringList{"1 个盘位无法容纳 RAID 1 和 0 块热备盘",
+                                            "3 个盘位无法容纳 RAID 6 和 1 块热备盘",
+                                            "Gate(1)：1 个通道; Yard(2)：5 个通道"};
+}
+
+void TestStorageDesign::countsInEachLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KESTREL_PROGRAM_DIR "/translations/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    DesignInputs oneBay = design(8, 64, 320, RaidLevel::Raid1, 0, 100, 1);
+    DesignInputs threeBays = design(8, 64, 320, RaidLevel::Raid6, 1, 100, 3);
+    StorageDesign::Recorder recorder;
+    recorder.groups = {{"Gate(1)", 1, 0}, {"Yard(2)", 5, 0}};
+    const QStringList shown{StorageDesign::baysError(oneBay), StorageDesign::baysError(threeBays),
+                            StorageDesign::groupsText(recorder)};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
 }
 
 QTEST_GUILESS_MAIN(TestStorageDesign)
