@@ -107,20 +107,29 @@ public:
             box->setCurrentIndex(std::max(0, box->findData(value)));
         else if (auto* spin = qobject_cast<QSpinBox*>(editor))
             spin->setValue(value);
+        // A value the box had to bring into its range is no edit of the user's.
+        editor->setProperty(kStartProperty, editedValue(editor));
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
-        QVariant value;
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            value = box->currentData();
-        else if (auto* spin = qobject_cast<QSpinBox*>(editor);
-                 spin && spin->value() > spin->minimum())
-            value = spin->value();
-        m_edited(index.row(), index.column(), value);
+        const QVariant value = editedValue(editor);
+        if (value != editor->property(kStartProperty))
+            m_edited(index.row(), index.column(), value);
     }
 
 private:
+    static constexpr const char* kStartProperty = "startValue";
+
+    static QVariant editedValue(QWidget* editor)
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            return box->currentData();
+        if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && spin->value() > spin->minimum())
+            return spin->value();
+        return QVariant();
+    }
+
     Edited m_edited;
 };
 
