@@ -125,10 +125,15 @@ void CalculatorResults::storeRecordingTime(const RecordingTime& time, Result& re
     }
 }
 
-int CalculatorResults::savePeriodHours(const DiskInputs& inputs)
+int CalculatorResults::savePeriodDays(const DiskInputs& inputs)
 {
     const int daysPerPeriod[] = {1, 7, 30}; // in the order of PeriodUnit
-    return inputs.period * daysPerPeriod[int(inputs.unit)] * inputs.hoursPerDay;
+    return inputs.period * daysPerPeriod[int(inputs.unit)];
+}
+
+int CalculatorResults::savePeriodHours(const DiskInputs& inputs)
+{
+    return savePeriodDays(inputs) * inputs.hoursPerDay;
 }
 
 int CalculatorResults::storeSavePeriod(const DiskInputs& inputs, Result& result)

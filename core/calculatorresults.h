@@ -52,7 +52,8 @@ public:
     static void zeroResults(const TimeInputs& time, const DiskInputs& disk, Result& result);
 
     static QString sizeUnit(bool inTB);
-    // The hours recorded in the save period.
+    // The days of the save period, and the hours recorded in it.
+    static int savePeriodDays(const DiskInputs& inputs);
     static int savePeriodHours(const DiskInputs& inputs);
 
 private:

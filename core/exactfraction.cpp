@@ -1,5 +1,6 @@
 #include "core/exactfraction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,11 @@ bool product(Wide a, Wide b, Wide c, Wide d, Wide& numerator, Wide& denominator)
 qint64 clampedWhole(double value)
 {
     return value >= double(kMaxWhole) ? qint64(kMaxWhole) : qint64(value);
+}
+
+qint64 clampedWhole(Wide value)
+{
+    return qint64(value > kMaxWhole ? kMaxWhole : value);
 }
 } // namespace
 
@@ -113,12 +119,65 @@ ExactFraction ExactFraction::dividedBy(const ExactFraction& other) const
     return result;
 }
 
+ExactFraction ExactFraction::plus(const ExactFraction& other) const
+{
+    return sum(other, 1);
+}
+
+ExactFraction ExactFraction::minus(const ExactFraction& other) const
+{
+    if (!other.isAbove(*this))
+        return sum(other, -1);
+    return ExactFraction();
+}
+
+ExactFraction ExactFraction::sum(const ExactFraction& other, int sign) const
+{
+    ExactFraction result;
+    result.m_approximate = std::max(0.0, m_approximate + sign * other.m_approximate);
+    const Wide common = greatestCommonDivisor(m_denominator, other.m_denominator);
+    Wide left = 0;
+    Wide right = 0;
+    result.m_exact = m_exact && other.m_exact &&
+                     !__builtin_mul_overflow(m_numerator, other.m_denominator / common, &left) &&
+                     !__builtin_mul_overflow(other.m_numerator, m_denominator / common, &right) &&
+                     !__builtin_mul_overflow(m_denominator, other.m_denominator / common,
+                                             &result.m_denominator) &&
+                     !__builtin_add_overflow(left, sign * right, &result.m_numerator);
+    if (!result.m_exact)
+        return result;
+    // Reduced, so that long sums keep their parts small.
+    const Wide divisor = greatestCommonDivisor(result.m_numerator, result.m_denominator);
+    if (divisor > 1) {
+        result.m_numerator /= divisor;
+        result.m_denominator /= divisor;
+    }
+    return result;
+}
+
+bool ExactFraction::isAbove(const ExactFraction& other) const
+{
+    Wide left = 0;
+    Wide right = 0;
+    if (m_exact && other.m_exact &&
+        !__builtin_mul_overflow(m_numerator, other.m_denominator, &left) &&
+        !__builtin_mul_overflow(other.m_numerator, m_denominator, &right))
+        return left > right;
+    return m_approximate > other.m_approximate;
+}
+
 qint64 ExactFraction::ceil() const
 {
     if (!m_exact)
         return clampedWhole(std::ceil(m_approximate));
-    const Wide whole = m_numerator / m_denominator + (m_numerator % m_denominator != 0 ? 1 : 0);
-    return qint64(whole > kMaxWhole ? kMaxWhole : whole);
+    return clampedWhole(m_numerator / m_denominator + (m_numerator % m_denominator != 0 ? 1 : 0));
+}
+
+qint64 ExactFraction::floor() const
+{
+    if (!m_exact)
+        return clampedWhole(std::floor(m_approximate));
+    return clampedWhole(m_numerator / m_denominator);
 }
 
 QString ExactFraction::text(int decimals) const

@@ -16,19 +16,27 @@ public:
 
     ExactFraction times(const ExactFraction& other) const;
     ExactFraction dividedBy(const ExactFraction& other) const; // by zero gives zero
+    ExactFraction plus(const ExactFraction& other) const;
+    ExactFraction minus(const ExactFraction& other) const; // below zero gives zero
     ExactFraction times(qint64 whole) const { return times(ExactFraction(whole)); }
     ExactFraction dividedBy(qint64 whole) const { return dividedBy(ExactFraction(whole)); }
 
     bool isExact() const { return m_exact; }
     bool isZero() const { return m_approximate == 0; }
+    bool isAbove(const ExactFraction& other) const;
     double toDouble() const { return m_approximate; }
-    // The least whole number not below the value; held to the range of qint64.
+    // The least whole number not below the value, and the greatest not above it; both held to
+    // the range of qint64.
     qint64 ceil() const;
+    qint64 floor() const;
     // With that many decimals, a half rounded up.
     QString text(int decimals) const;
 
 private:
     __extension__ typedef __int128 Wide;
+
+    // a/b plus or minus c/d as this value; inexact when the parts overflow.
+    ExactFraction sum(const ExactFraction& other, int sign) const;
 
     Wide m_numerator = 0;
     Wide m_denominator = 1;

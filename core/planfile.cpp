@@ -1,6 +1,7 @@
 #include "core/planfile.h"
 
 #include "core/planlimits.h"
+#include "core/storagedesign.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +168,42 @@ private:
     QString& m_error;
 };
 
+bool readGroupRecording(const QJsonObject& group, const QString& groupPath,
+                        GroupRecording& recording, QString& error)
+{
+    QJsonObject json;
+    if (!CheckedObject(group, groupPath, error).object("recording", json))
+        return false;
+    CheckedObject object(json, groupPath + QStringLiteral(".recording"), error);
+    const auto read = [&object](const char* key, DesignInputs::Range range,
+                                std::optional<int>& out) {
+        int value = 0;
+        if (!object.has(key))
+            return true;
+        if (!object.wholeNumber(key, range, value))
+            return false;
+        out = value;
+        return true;
+    };
+    return read("days", GroupRecording::kDays, recording.days) &&
+           read("hoursPerDay", GroupRecording::kHoursPerDay, recording.hoursPerDay) &&
+           read("motionPercent", GroupRecording::kMotionPercent, recording.motionPercent);
+}
+
+// Only what the group sets itself, so a group without any writes no key.
+void insertGroupRecording(QJsonObject& group, const GroupRecording& recording)
+{
+    QJsonObject json;
+    if (recording.days)
+        json.insert(QStringLiteral("days"), *recording.days);
+    if (recording.hoursPerDay)
+        json.insert(QStringLiteral("hoursPerDay"), *recording.hoursPerDay);
+    if (recording.motionPercent)
+        json.insert(QStringLiteral("motionPercent"), *recording.motionPercent);
+    if (!json.isEmpty())
+        group.insert(QStringLiteral("recording"), json);
+}
+
 bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QString& error)
 {
     const QString path = QStringLiteral("groups[%1]").arg(index);
@@ -186,7 +223,8 @@ bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QStr
           object.plainText("scene", group.strScenceName) &&
           object.choice("complexity", kComplexities, group.iSceneComplexity) &&
           object.number("bitrateKbps", 0, kMaxBitrate, false, group.dBitrate) &&
-          object.choice("use", kUses, use)))
+          object.choice("use", kUses, use) &&
+          readGroupRecording(value.toObject(), path, group.recording, error)))
         return false;
     group.strDeviceType = kTypes.at(type);
     group.iViewOrRecording = use;
@@ -219,6 +257,23 @@ bool readCalculator(const QJsonObject& json, CalculatorInputs& inputs, QString& 
     return true;
 }
 
+// The bays and the reserve, read after the level and the spares they must hold. A design saved
+// before recorders had bays gets enough of them for its array.
+bool readRecorderBays(CheckedObject& object, DesignInputs& inputs)
+{
+    if (!object.has("baysPerRecorder"))
+        inputs.baysPerRecorder = std::max(
+            inputs.baysPerRecorder, StorageDesign::minimumBays(inputs.raid, inputs.hotSpares));
+    if (!(object.wholeNumber("baysPerRecorder", DesignInputs::kBaysPerRecorder,
+                             inputs.baysPerRecorder) &&
+          object.wholeNumber("reservePercent", DesignInputs::kReservePercent,
+                             inputs.reservePercent)))
+        return false;
+    const QString bays = StorageDesign::baysError(inputs);
+    return bays.isEmpty() ||
+           object.fail(PlanFile::tr("%1: %2").arg(object.keyPath("baysPerRecorder"), bays));
+}
+
 bool readDesign(const QJsonObject& json, DesignInputs& inputs, QString& error)
 {
     CheckedObject object(json, QStringLiteral("design"), error);
@@ -233,7 +288,7 @@ bool readDesign(const QJsonObject& json, DesignInputs& inputs, QString& error)
                              inputs.recorderIncomingMbps)))
         return false;
     inputs.raid = RaidLevel(raid);
-    return true;
+    return readRecorderBays(object, inputs);
 }
 
 QJsonObject designJson(const DesignInputs& inputs)
@@ -245,6 +300,8 @@ QJsonObject designJson(const DesignInputs& inputs)
         {QStringLiteral("hotSpares"), inputs.hotSpares},
         {QStringLiteral("channelsPerRecorder"), inputs.channelsPerRecorder},
         {QStringLiteral("recorderIncomingMbps"), inputs.recorderIncomingMbps},
+        {QStringLiteral("baysPerRecorder"), inputs.baysPerRecorder},
+        {QStringLiteral("reservePercent"), inputs.reservePercent},
     };
 }
 
@@ -343,7 +400,7 @@ QByteArray PlanFile::toJson(const Plan& plan)
     QJsonArray groups;
     for (const StructDeviceItem& group : plan.groups) {
         const ChannelUse use = ChannelUse(group.iViewOrRecording);
-        groups.append(QJsonObject{
+        QJsonObject json{
             {QStringLiteral("type"),
              group.strDeviceType.toUpper() == QLatin1String("DVR") ? kTypes.at(1) : kTypes.at(0)},
             {QStringLiteral("name"), typedName(group)},
@@ -357,7 +414,9 @@ QByteArray PlanFile::toJson(const Plan& plan)
                                  kComplexities.at(int(SceneComplexity::Medium)))},
             {QStringLiteral("bitrateKbps"), group.dBitrate},
             {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
-        });
+        };
+        insertGroupRecording(json, group.recording);
+        groups.append(json);
     }
     const CalculatorInputs& inputs = plan.calculator;
     const QJsonObject calculator{

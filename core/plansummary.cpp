@@ -2,6 +2,59 @@
 
 #include <QJsonArray>
 
+namespace
+{
+QJsonObject recorderJson(const StorageDesign::Recorder& recorder)
+{
+    QJsonArray groups;
+    for (const StorageDesign::GroupOnRecorder& group : recorder.groups)
+        groups.append(QJsonObject{{QStringLiteral("name"), group.name},
+                                  {QStringLiteral("channels"), group.channels}});
+    return {{QStringLiteral("channels"), recorder.channels},
+            {QStringLiteral("incomingMbps"), recorder.incomingMbps},
+            {QStringLiteral("storageTB"), recorder.storageTB},
+            {QStringLiteral("dataDisks"), recorder.dataDisks},
+            {QStringLiteral("disks"), recorder.disks},
+            {QStringLiteral("usableTB"), recorder.usableTB},
+            {QStringLiteral("groups"), groups}};
+}
+
+QJsonObject designJson(const StorageDesign& design)
+{
+    QJsonArray recorders;
+    for (const StorageDesign::Recorder& recorder : design.recorderList)
+        recorders.append(recorderJson(recorder));
+    QJsonObject json{{QStringLiteral("recorders"), design.recorders},
+                     {QStringLiteral("disksPerRecorder"), design.disksPerRecorder},
+                     {QStringLiteral("disks"), design.disks},
+                     {QStringLiteral("requiredTB"), design.requiredTB},
+                     {QStringLiteral("usableTB"), design.usableTB},
+                     {QStringLiteral("reservePercent"), design.inputs.reservePercent},
+                     {QStringLiteral("baysPerRecorder"), design.inputs.baysPerRecorder},
+                     {QStringLiteral("recorderList"), recorders}};
+    if (!design.error.isEmpty())
+        json.insert(QStringLiteral("error"), design.error);
+    return json;
+}
+
+QString recorderText(int number, const StorageDesign::Recorder& recorder)
+{
+    QStringList groups;
+    for (const StorageDesign::GroupOnRecorder& group : recorder.groups)
+        groups << QStringLiteral("%1 x %2").arg(group.name, QString::number(group.channels));
+    // Labels before the counts: no plural to get wrong.
+    return QStringLiteral("Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, "
+                          "disks %6, usable %7 TB; groups: %8")
+        .arg(number)
+        .arg(recorder.channels)
+        .arg(recorder.incomingMbps, recorder.storageTB)
+        .arg(recorder.dataDisks)
+        .arg(recorder.disks)
+        .arg(recorder.usableTB)
+        .arg(groups.join(QLatin1String(", ")));
+}
+} // namespace
+
 PlanSummary PlanSummary::of(const Plan& plan)
 {
     PlanSummary summary;
@@ -31,7 +84,10 @@ QJsonObject PlanSummary::toJson() const
                                   {QStringLiteral("bitrateKbps"), group.dBitrate},
                                   {QStringLiteral("recordingKbps"), share.recordingKbps},
                                   {QStringLiteral("sharePercent"), share.sharePercent},
-                                  {QStringLiteral("storageGB"), share.storageGBText}});
+                                  {QStringLiteral("storageGB"), share.storageGBText},
+                                  {QStringLiteral("days"), share.days},
+                                  {QStringLiteral("hoursPerDay"), share.hoursPerDay},
+                                  {QStringLiteral("motionPercent"), share.motionPercent}});
     }
     return {
         {QStringLiteral("name"), plan.name},
@@ -48,12 +104,7 @@ QJsonObject PlanSummary::toJson() const
         {QStringLiteral("disk"),
          QJsonObject{{QStringLiteral("size"), disk.size},
                      {QStringLiteral("unit"), CalculatorResults::sizeUnit(disk.inTB)}}},
-        {QStringLiteral("design"),
-         QJsonObject{{QStringLiteral("recorders"), design.recorders},
-                     {QStringLiteral("disksPerRecorder"), design.disksPerRecorder},
-                     {QStringLiteral("disks"), design.disks},
-                     {QStringLiteral("requiredTB"), design.requiredTB},
-                     {QStringLiteral("usableTB"), design.usableTB}}},
+        {QStringLiteral("design"), designJson(design)},
     };
 }
 
@@ -66,12 +117,13 @@ QString PlanSummary::toText() const
         const StructDeviceItem& group = plan.groups.at(i);
         const StorageDesign::GroupShare& share = design.groups.at(i);
         lines << QStringLiteral("%1: %2 channels, %3 kbps; recorded %4 kbps, %5 % of the "
-                                "recording, %6 GB")
-                     .arg(group.strChannelName)
-                     .arg(group.iChannelCount)
-                     .arg(group.dBitrate, 0, 'g', 6)
-                     .arg(QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
-                          share.storageGBText);
+                                "recording, %6 GB; %7 days of %8 h, %9 % motion")
+                     // In one pass, so that a "%" in a name is not taken for a place.
+                     .arg(group.strChannelName, QString::number(group.iChannelCount),
+                          QString::number(group.dBitrate, 'g', 6),
+                          QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
+                          share.storageGBText, QString::number(share.days),
+                          QString::number(share.hoursPerDay), QString::number(share.motionPercent));
     }
     lines << QStringLiteral("Channels: %1, IPC: %2, DVR: %3")
                  .arg(result.strChannelCount, result.strIPCCount, result.strDVRCount)
@@ -93,6 +145,13 @@ QString PlanSummary::toText() const
                  .arg(design.disksPerRecorder)
                  .arg(design.disks)
                  .arg(design.requiredTB)
-                 .arg(design.usableTB);
+                 .arg(design.usableTB)
+          << QStringLiteral("Recorder bays: %1, reserve kept free: %2 %")
+                 .arg(design.inputs.baysPerRecorder)
+                 .arg(design.inputs.reservePercent);
+    if (!design.error.isEmpty())
+        lines << QStringLiteral("Storage design error: %1").arg(design.error);
+    for (int i = 0; i < design.recorderList.size(); ++i)
+        lines << recorderText(i + 1, design.recorderList.at(i));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

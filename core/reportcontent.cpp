@@ -26,29 +26,63 @@ QString fittingStart(const QString& text, qsizetype room)
 }
 } // namespace
 
+ReportTable ReportContent::designInputsTable(const DesignInputs& inputs)
+{
+    return {{tr("Motion Recording"), tr("Disk Size"), tr("RAID Level"),
+             tr("Hot Spares per Recorder"), tr("Bays per Recorder"), tr("Reserve per Recorder"),
+             tr("Channels per Recorder"), tr("Incoming Bandwidth per Recorder")},
+            {{tr("%1 %").arg(inputs.motionPercent), tr("%1 TB").arg(inputs.diskTB),
+              StorageDesign::raidText(inputs.raid), QString::number(inputs.hotSpares),
+              QString::number(inputs.baysPerRecorder), tr("%1 %").arg(inputs.reservePercent),
+              QString::number(inputs.channelsPerRecorder),
+              tr("%1 Mbps").arg(inputs.recorderIncomingMbps)}}};
+}
+
+ReportTable ReportContent::recordersTable(const StorageDesign& design)
+{
+    if (!design.error.isEmpty())
+        return {{tr("No Recorder Takes the Plan")}, {{design.error}}};
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < design.recorderList.size(); ++i) {
+        const StorageDesign::Recorder& recorder = design.recorderList.at(i);
+        rows << QStringList{QString::number(i + 1),
+                            QString::number(recorder.channels),
+                            tr("%1 Mbps").arg(recorder.incomingMbps),
+                            tr("%1 TB").arg(recorder.storageTB),
+                            QString::number(recorder.dataDisks),
+                            QString::number(recorder.disks),
+                            tr("%1 TB").arg(recorder.usableTB),
+                            StorageDesign::groupsText(recorder)};
+    }
+    return {{tr("Recorder"), tr("Channels"), tr("Incoming Bandwidth"), tr("Storage"),
+             tr("Data Disks"), tr("Disks"), tr("Usable Storage"), tr("Channel Groups")},
+            rows};
+}
+
 ReportSection ReportContent::designSection(const StorageDesign& design)
 {
-    const DesignInputs& inputs = design.inputs;
     const QString terabytes = tr("%1 TB");
     QList<QStringList> groupRows;
     for (const StorageDesign::GroupShare& group : design.groups) {
-        groupRows << QStringList{group.name, QString::number(group.recordingKbps, 'g', 15),
-                                 group.sharePercent, group.storageGBText};
+        groupRows << QStringList{group.name,
+                                 QString::number(group.days),
+                                 QString::number(group.hoursPerDay),
+                                 tr("%1 %").arg(group.motionPercent),
+                                 QString::number(group.recordingKbps, 'g', 15),
+                                 group.sharePercent,
+                                 group.storageGBText};
     }
     return {
         tr("Storage design"),
-        {{{tr("Motion Recording"), tr("Disk Size"), tr("RAID Level"), tr("Hot Spares per Recorder"),
-           tr("Channels per Recorder"), tr("Incoming Bandwidth per Recorder")},
-          {{tr("%1 %").arg(inputs.motionPercent), terabytes.arg(inputs.diskTB),
-            StorageDesign::raidText(inputs.raid), QString::number(inputs.hotSpares),
-            QString::number(inputs.channelsPerRecorder),
-            tr("%1 Mbps").arg(inputs.recorderIncomingMbps)}}},
+        {designInputsTable(design.inputs),
          {{tr("Recorded Channels"), tr("Required Storage"), tr("Recorders"),
            tr("Disks per Recorder"), tr("Disks in All"), tr("Usable Storage")},
           {{QString::number(design.recordedChannels), terabytes.arg(design.requiredTB),
             QString::number(design.recorders), QString::number(design.disksPerRecorder),
             QString::number(design.disks), terabytes.arg(design.usableTB)}}},
-         {{tr("Channel Group"), tr("Recording Bitrate(kbps)"), tr("Share(%)"), tr("Storage(GB)")},
+         recordersTable(design),
+         {{tr("Channel Group"), tr("Recording Days"), tr("Hours per Day"), tr("Motion Recording"),
+           tr("Recording Bitrate(kbps)"), tr("Share(%)"), tr("Storage(GB)")},
           groupRows}}};
 }
 

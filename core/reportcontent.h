@@ -24,7 +24,7 @@ class ReportContent
 public:
     // The four sections in their order (devices, space given, time given, bandwidth), each a
     // title and one table; then the storage design, when given: its inputs, the recorders and
-    // disks, and each group's share.
+    // disks in all, each recorder to buy, and each group's recording and share.
     static QList<ReportSection> sections(const QList<StructDeviceItem>& groups,
                                          const Result& result,
                                          const std::optional<StorageDesign>& design = std::nullopt);
@@ -36,6 +36,9 @@ public:
 
 private:
     static ReportSection designSection(const StorageDesign& design);
+    static ReportTable designInputsTable(const DesignInputs& inputs);
+    // What to buy, recorder by recorder; the reason instead when no recorder takes the plan.
+    static ReportTable recordersTable(const StorageDesign& design);
 };
 
 #endif

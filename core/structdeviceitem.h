@@ -1,6 +1,7 @@
 #ifndef STRUCTDEVICEITEM_H
 #define STRUCTDEVICEITEM_H
 
+#include "core/grouprecording.h"
 #include "core/planenums.h"
 
 #include <QMetaType>
@@ -21,6 +22,7 @@ struct StructDeviceItem {
     int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
     // The complexity the rate was recommended for, so an edit recommends as the add did.
     int iSceneComplexity = int(SceneComplexity::Medium);
+    GroupRecording recording;
 };
 
 inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
@@ -30,7 +32,8 @@ inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
            a.iChannelCount == b.iChannelCount && a.strResolution == b.strResolution &&
            a.strFrameRate == b.strFrameRate && a.dBitrate == b.dBitrate &&
            a.iChannelGroupNumber == b.iChannelGroupNumber &&
-           a.iViewOrRecording == b.iViewOrRecording && a.iSceneComplexity == b.iSceneComplexity;
+           a.iViewOrRecording == b.iViewOrRecording && a.iSceneComplexity == b.iSceneComplexity &&
+           a.recording == b.recording;
 }
 
 inline bool operator!=(const StructDeviceItem& a, const StructDeviceItem& b)

@@ -115,6 +115,15 @@ QList<StructDeviceItem> DeviceAddPage::deviceItems() const
     return m_groups;
 }
 
+long long DeviceAddPage::idAt(qsizetype row) const
+{
+    QListWidget* list = m_ui->m_listWidgetDiskData;
+    const auto* card = row >= 0 && row < list->count()
+                           ? qobject_cast<DeviceItemWidget*>(list->itemWidget(list->item(int(row))))
+                           : nullptr;
+    return card ? card->getDeviceItemId() : 0;
+}
+
 void DeviceAddPage::editDeviceItem(long long id)
 {
     if (m_deviceData.contains(id))

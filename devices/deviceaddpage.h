@@ -45,6 +45,8 @@ public:
     QMap<long long, StructDeviceItem> getDeviceData() const;
     // The groups in list order.
     QList<StructDeviceItem> deviceItems() const;
+    // The id of the group in that row; 0 for a row there is not.
+    long long idAt(qsizetype row) const;
     // Puts these groups in place of the present ones without asking, numbers as they come.
     void replaceDeviceItems(const QList<StructDeviceItem>& items);
     // The plan's name, which the report's proposed file name carries; empty for an unnamed plan.

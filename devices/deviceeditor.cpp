@@ -503,6 +503,7 @@ StructDeviceItem DeviceEditor::formItem(int number) const
         // What the form does not show stays as the group had it.
         item.strDeviceType = m_editedItem.strDeviceType;
         item.iViewOrRecording = m_editedItem.iViewOrRecording;
+        item.recording = m_editedItem.recording;
         // A scene the catalogue no longer lists could not be shown; the group keeps it.
         if (isFixedRate() && !m_editedItem.strScenceName.isEmpty()) {
             item.strScenceName = m_editedItem.strScenceName;

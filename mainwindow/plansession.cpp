@@ -25,7 +25,9 @@ int designStepId(const DesignInputs& a, const DesignInputs& b)
                             a.raid != b.raid,
                             a.hotSpares != b.hotSpares,
                             a.channelsPerRecorder != b.channelsPerRecorder,
-                            a.recorderIncomingMbps != b.recorderIncomingMbps};
+                            a.recorderIncomingMbps != b.recorderIncomingMbps,
+                            a.baysPerRecorder != b.baysPerRecorder,
+                            a.reservePercent != b.reservePercent};
     int id = -1;
     for (int i = 0; i < int(std::size(changed)); ++i) {
         if (!changed[i])
@@ -156,6 +158,15 @@ void PlanSession::recordChange(const QString& text)
     m_last = now;
     m_last.groups = std::move(groups);
     m_undoStack.push(step);
+}
+
+void PlanSession::changeGroup(qsizetype row, const StructDeviceItem& group)
+{
+    const long long id = m_list->idAt(row);
+    if (id == 0 || m_list->deviceItems().at(row) == group)
+        return;
+    m_list->updateDeviceItem(id, group);
+    recordChange(tr("Change Group Recording"));
 }
 
 void PlanSession::setDesign(const std::optional<DesignInputs>& design)

@@ -49,6 +49,9 @@ public:
     // Puts a snapshot into the pages without recording it as a change.
     void restore(const Snapshot& snapshot, bool wholePlan);
 
+    // Puts the group in place of the one in that row of the list, as one undo step; nothing for
+    // a row there is not or a group that is the same.
+    void changeGroup(qsizetype row, const StructDeviceItem& group);
     // Gives the plan these design settings, or none, as one undo step; further changes of the
     // same input join that step.
     void setDesign(const std::optional<DesignInputs>& design);

@@ -487,6 +487,54 @@
         <source>Storage(GB)</source>
         <translation>Storage(GB)</translation>
     </message>
+    <message>
+        <source>Bays per Recorder</source>
+        <translation>Bays per Recorder</translation>
+    </message>
+    <message>
+        <source>Reserve per Recorder</source>
+        <translation>Reserve per Recorder</translation>
+    </message>
+    <message>
+        <source>No Recorder Takes the Plan</source>
+        <translation>No Recorder Takes the Plan</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth</source>
+        <translation>Incoming Bandwidth</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Data Disks</source>
+        <translation>Data Disks</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Channel Groups</source>
+        <translation>Channel Groups</translation>
+    </message>
+    <message>
+        <source>Recording Days</source>
+        <translation>Recording Days</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>Hours per Day</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -938,6 +986,10 @@
         <source>Remove Storage Design</source>
         <translation>Remove Storage Design</translation>
     </message>
+    <message>
+        <source>Change Group Recording</source>
+        <translation>Change Group Recording</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1025,6 +1077,35 @@
     <message>
         <source>No RAID</source>
         <translation>No RAID</translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: one channel needs %2 Mbps of recorder input / %3 TB, more than one recorder takes.</source>
+        <translation>Group &quot;%1&quot;: one channel needs %2 Mbps of recorder input / %3 TB, more than one recorder takes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s)</source>
+        <translation>
+            <numerusform>%1: %n channel</numerusform>
+            <numerusform>%1: %n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a disk</source>
+        <translation>a disk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bays cannot hold %1 with %2</source>
+        <translation>
+            <numerusform>%n bay cannot hold %1 with %2</numerusform>
+            <numerusform>%n bays cannot hold %1 with %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hot spares</source>
+        <translation>
+            <numerusform>%n hot spare</numerusform>
+            <numerusform>%n hot spares</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1237,94 @@
     <message>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Bays per recorder:</source>
+        <translation>Bays per recorder:</translation>
+    </message>
+    <message>
+        <source>The drive bays of one recorder, hot spares included.</source>
+        <translation>The drive bays of one recorder, hot spares included.</translation>
+    </message>
+    <message>
+        <source>Reserve kept free:</source>
+        <translation>Reserve kept free:</translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s usable capacity kept free for the file system, its index and headroom.</source>
+        <translation>The share of each recorder&apos;s usable capacity kept free for the file system, its index and headroom.</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>Hours per day</translation>
+    </message>
+    <message>
+        <source>Motion (%)</source>
+        <translation>Motion (%)</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>Input (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Storage (TB)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>Data disks</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>Usable (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>As the plan</source>
+        <translation>As the plan</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s value; type another for this group alone.</source>
+        <translation>The plan&apos;s value; type another for this group alone.</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,54 @@
         <source>Storage(GB)</source>
         <translation>Объём (ГБ)</translation>
     </message>
+    <message>
+        <source>Bays per Recorder</source>
+        <translation>Отсеков на регистратор</translation>
+    </message>
+    <message>
+        <source>Reserve per Recorder</source>
+        <translation>Резерв на регистратор</translation>
+    </message>
+    <message>
+        <source>No Recorder Takes the Plan</source>
+        <translation>Ни один регистратор не вмещает план</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Регистратор</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth</source>
+        <translation>Входящая полоса</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Data Disks</source>
+        <translation>Диски данных</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Channel Groups</source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message>
+        <source>Recording Days</source>
+        <translation>Дней записи</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>Часов в сутки</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -938,6 +986,10 @@
         <source>Remove Storage Design</source>
         <translation>Удаление проекта хранилища</translation>
     </message>
+    <message>
+        <source>Change Group Recording</source>
+        <translation>Изменение записи группы</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1025,6 +1077,38 @@
     <message>
         <source>No RAID</source>
         <translation>Без RAID</translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: one channel needs %2 Mbps of recorder input / %3 TB, more than one recorder takes.</source>
+        <translation>Группа «%1»: одному каналу нужно %2 Мбит/с входа регистратора / %3 ТБ, больше, чем вмещает один регистратор.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s)</source>
+        <translation>
+            <numerusform>%1: %n канал</numerusform>
+            <numerusform>%1: %n канала</numerusform>
+            <numerusform>%1: %n каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a disk</source>
+        <translation>один диск</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bays cannot hold %1 with %2</source>
+        <translation>
+            <numerusform>%n отсек не вмещает %1 и %2</numerusform>
+            <numerusform>%n отсека не вмещают %1 и %2</numerusform>
+            <numerusform>%n отсеков не вмещают %1 и %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hot spares</source>
+        <translation>
+            <numerusform>%n резервный диск</numerusform>
+            <numerusform>%n резервных диска</numerusform>
+            <numerusform>%n резервных дисков</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1240,94 @@
     <message>
         <source>%1 TB</source>
         <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>Bays per recorder:</source>
+        <translation>Отсеков на регистратор:</translation>
+    </message>
+    <message>
+        <source>The drive bays of one recorder, hot spares included.</source>
+        <translation>Отсеки для дисков одного регистратора, включая резервные.</translation>
+    </message>
+    <message>
+        <source>Reserve kept free:</source>
+        <translation>Свободный резерв:</translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s usable capacity kept free for the file system, its index and headroom.</source>
+        <translation>Доля полезной ёмкости каждого регистратора, оставляемая свободной для файловой системы, индекса и запаса.</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>Часов в сутки</translation>
+    </message>
+    <message>
+        <source>Motion (%)</source>
+        <translation>Движение (%)</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Регистратор</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>Вход (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Хранилище (ТБ)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>Диски данных</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>Полезно (ТБ)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Оба</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>As the plan</source>
+        <translation>Как в плане</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s value; type another for this group alone.</source>
+        <translation>Значение плана; введите другое только для этой группы.</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,54 @@
         <source>Storage(GB)</source>
         <translation>存储(GB)</translation>
     </message>
+    <message>
+        <source>Bays per Recorder</source>
+        <translation>每台录像机盘位</translation>
+    </message>
+    <message>
+        <source>Reserve per Recorder</source>
+        <translation>每台录像机预留</translation>
+    </message>
+    <message>
+        <source>No Recorder Takes the Plan</source>
+        <translation>没有录像机能容纳该方案</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Incoming Bandwidth</source>
+        <translation>接入带宽</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>存储</translation>
+    </message>
+    <message>
+        <source>Data Disks</source>
+        <translation>数据盘</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>Channel Groups</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Recording Days</source>
+        <translation>录像天数</translation>
+    </message>
+    <message>
+        <source>Hours per Day</source>
+        <translation>每天小时数</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -938,6 +986,10 @@
         <source>Remove Storage Design</source>
         <translation>移除存储设计</translation>
     </message>
+    <message>
+        <source>Change Group Recording</source>
+        <translation>修改通道组录像</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1025,6 +1077,32 @@
     <message>
         <source>No RAID</source>
         <translation>无 RAID</translation>
+    </message>
+    <message>
+        <source>Group &quot;%1&quot;: one channel needs %2 Mbps of recorder input / %3 TB, more than one recorder takes.</source>
+        <translation>通道组“%1”：单个通道需要 %2 Mbps 录像机接入带宽 / %3 TB，超过一台录像机的容量。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n channel(s)</source>
+        <translation>
+            <numerusform>%1：%n 个通道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a disk</source>
+        <translation>一块硬盘</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bays cannot hold %1 with %2</source>
+        <translation>
+            <numerusform>%n 个盘位无法容纳 %1 和 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hot spares</source>
+        <translation>
+            <numerusform>%n 块热备盘</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1234,94 @@
     <message>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>Bays per recorder:</source>
+        <translation>每台录像机盘位：</translation>
+    </message>
+    <message>
+        <source>The drive bays of one recorder, hot spares included.</source>
+        <translation>一台录像机的硬盘盘位数，含热备盘。</translation>
+    </message>
+    <message>
+        <source>Reserve kept free:</source>
+        <translation>预留空间：</translation>
+    </message>
+    <message>
+        <source>The share of each recorder&apos;s usable capacity kept free for the file system, its index and headroom.</source>
+        <translation>每台录像机可用容量中为文件系统、索引和余量保留的比例。</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>天数</translation>
+    </message>
+    <message>
+        <source>Hours per day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <source>Motion (%)</source>
+        <translation>移动侦测 (%)</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>接入 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>存储 (TB)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>数据盘</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>可用 (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>预览和录像</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>As the plan</source>
+        <translation>同方案</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s value; type another for this group alone.</source>
+        <translation>方案的值；输入其他值则仅用于该组。</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,9 @@ const char kPlan[] = R"({"kestrelPlan": 1, "name": "Warehouse north", "standard"
   "calculator": {"mode": "time", "diskSize": 4, "diskUnit": "TB", "diskHoursPerDay": 24,
                  "saveTime": 1, "saveUnit": "week", "saveHoursPerDay": 24}})";
 
-// The same plan with a storage design: 6 recorded channels at 4 a recorder make 2 recorders;
-// half of a week's 9216 kbps is 357.80 GB, 178.90 GB a recorder: one 1 TB data disk, plus one
-// for RAID 5 and a hot spare.
+// The same plan with a storage design: 6 recorded channels at 4 a recorder make 2 recorders, the
+// 4 of Gate and the 2 of Yard; half of a week's 9216 kbps is 357.80 GB, 318.02 and 39.78 GB:
+// one 1 TB data disk each, RAID 5 makes that an array of three holding 2 TB, plus a hot spare.
 const char kDesign[] = R"(, "design": {"motionPercent": 50, "diskTB": 1, "raid": "5",
   "hotSpares": 1, "channelsPerRecorder": 4, "recorderIncomingMbps": 320}})";
 
@@ -128,11 +128,28 @@ private slots:
         const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
         QCOMPARE(summary.value("bandwidth"), "8.0");
         QCOMPARE(summary.value("bandwidthUnit"), "Mbps");
-        QCOMPARE(summary.value("design").toObject(), (QJsonObject{{"recorders", 2},
-                                                                  {"disksPerRecorder", 4},
-                                                                  {"disks", 8},
-                                                                  {"requiredTB", "0.36"},
-                                                                  {"usableTB", 2}}));
+        const auto recorder = [](int channels, const char* mbps, const char* tb,
+                                 const char* group) {
+            return QJsonObject{
+                {"channels", channels},
+                {"incomingMbps", mbps},
+                {"storageTB", tb},
+                {"dataDisks", 1},
+                {"disks", 4},
+                {"usableTB", 2},
+                {"groups", QJsonArray{QJsonObject{{"name", group}, {"channels", channels}}}}};
+        };
+        QCOMPARE(
+            summary.value("design").toObject(),
+            (QJsonObject{{"recorders", 2},
+                         {"disksPerRecorder", 4},
+                         {"disks", 8},
+                         {"requiredTB", "0.36"},
+                         {"usableTB", 4},
+                         {"reservePercent", 10},
+                         {"baysPerRecorder", 8},
+                         {"recorderList", QJsonArray{recorder(4, "8.0", "0.32", "Gate(1)"),
+                                                     recorder(2, "1.0", "0.04", "Yard <b>(2)")}}}));
         const QJsonArray groups = summary.value("groups").toArray();
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups[0].toObject(), (QJsonObject{{"name", "Gate(1)"},
@@ -140,7 +157,10 @@ private slots:
                                                     {"bitrateKbps", 2048},
                                                     {"recordingKbps", 8192},
                                                     {"sharePercent", "88.9"},
-                                                    {"storageGB", "318.0"}}));
+                                                    {"storageGB", "318.0"},
+                                                    {"days", 7},
+                                                    {"hoursPerDay", 24},
+                                                    {"motionPercent", 50}}));
         QCOMPARE(groups[1].toObject().value("sharePercent"), "11.1");
         QCOMPARE(groups[1].toObject().value("storageGB"), "39.8");
 
@@ -148,8 +168,11 @@ private slots:
         for (const char* line :
              {"Gate(1): 4 channels, 2048 kbps; recorded 8192 kbps, 88.9 % of the recording, "
               "318.0 GB",
-              "Storage design: 2 recorders, 4 disks each, 8 disks in all; 0.36 TB required, 2 TB "
-              "usable"})
+              "Storage design: 2 recorders, 4 disks each, 8 disks in all; 0.36 TB required, 4 TB "
+              "usable",
+              "Recorder bays: 8, reserve kept free: 10 %",
+              "Recorder 2: channels 2, input 1.0 Mbps, storage 0.04 TB, data disks 1, disks 4, "
+              "usable 2 TB; groups: Yard <b>(2) x 2"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     }
 

@@ -16,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
@@ -27,9 +26,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -82,24 +84,47 @@ private:
     }
     static QSpinBox* spin(QObject* panel, const char* name) { return child<QSpinBox>(panel, name); }
 
-    // The rows of the table and the chart's bars, as "name share GB/bar".
+    // The rows of the group table, as "name share GB".
     static QStringList groupRows(QObject* panel)
     {
         auto* table = child<QTableWidget>(panel, "m_tableGroups");
-        const QBarSet* bars =
-            qobject_cast<QBarSeries*>(
-                child<QChartView>(panel, "m_chartView")->chart()->series().value(0))
-                ->barSets()
-                .value(0);
         QStringList rows;
         for (int row = 0; row < table->rowCount(); ++row)
-            rows << QStringLiteral("%1 %2 %3/%4")
-                        .arg(table->item(row, 0)->text(), table->item(row, 2)->text(),
-                             table->item(row, 3)->text())
-                        .arg(bars->at(row), 0, 'f', 1);
-        if (bars->count() != table->rowCount())
-            rows << QStringLiteral("%1 bars").arg(bars->count());
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(table->item(row, 0)->text(), table->item(row, 6)->text(),
+                             table->item(row, 7)->text());
         return rows;
+    }
+
+    // The chart's stacks, as "group: GB on recorder 1, on recorder 2, ...".
+    static QStringList chartBars(QObject* panel)
+    {
+        const auto* series = qobject_cast<QStackedBarSeries*>(
+            child<QChartView>(panel, "m_chartView")->chart()->series().value(0));
+        QStringList bars;
+        for (const QBarSet* set : series->barSets()) {
+            QStringList values;
+            for (int i = 0; i < set->count(); ++i)
+                values << QString::number(set->at(i), 'f', 1);
+            bars << set->label() + QStringLiteral(": ") + values.join(QLatin1String(", "));
+        }
+        return bars;
+    }
+
+    // Types a value into a cell of the group table through its editor, as a user does.
+    template <typename Editor>
+    static void editGroupCell(QObject* panel, int row, int column,
+                              const std::function<void(Editor*)>& type)
+    {
+        auto* table = child<QTableWidget>(panel, "m_tableGroups");
+        table->editItem(table->item(row, column));
+        auto* editor =
+            qobject_cast<Editor*>(table->indexWidget(table->model()->index(row, column)));
+        QVERIFY(editor);
+        type(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits an editor's value once back in the event loop.
+        QTRY_VERIFY(!table->indexWidget(table->model()->index(row, column)));
     }
 
     QJsonObject savedDesign()
@@ -161,13 +186,13 @@ private slots:
         QCOMPARE(text(panel, "m_labelDisks"), QStringLiteral("1"));
         QCOMPARE(text(panel, "m_labelUsableTB"), QStringLiteral("8 TB"));
         QCOMPARE(groupRows(panel),
-                 (QStringList{"Gate(1) 50.0 2544.3/2544.3", "Yard(2) 50.0 2544.3/2544.3",
-                              "Hall(3) 0.0 0.0/0.0"}));
+                 (QStringList{"Gate(1) 50.0 2544.3", "Yard(2) 50.0 2544.3", "Hall(3) 0.0 0.0"}));
+        QCOMPARE(chartBars(panel), (QStringList{"Gate(1): 2544.3", "Yard(2): 2544.3"}));
 
         // A deleted group leaves the table and the chart at once.
         cardChild<QAbstractButton>(cards()->itemWidget(cards()->item(0)), "m_btnDelete")->click();
-        QCOMPARE(groupRows(panel),
-                 (QStringList{"Yard(2) 100.0 2544.3/2544.3", "Hall(3) 0.0 0.0/0.0"}));
+        QCOMPARE(groupRows(panel), (QStringList{"Yard(2) 100.0 2544.3", "Hall(3) 0.0 0.0"}));
+        QCOMPARE(chartBars(panel), QStringList{"Yard(2): 2544.3"});
         QCOMPARE(text(panel, "m_labelRecordedChannels"), QStringLiteral("16"));
         // So does a longer save period in the calculator.
         child<QLineEdit>(m_window->getDataCalculatorPage(), "m_lineEditSaveTime")->setText("4");
@@ -210,7 +235,9 @@ private slots:
                                              {"raid", "6"},
                                              {"hotSpares", 0},
                                              {"channelsPerRecorder", 64},
-                                             {"recorderIncomingMbps", 320}}));
+                                             {"recorderIncomingMbps", 320},
+                                             {"baysPerRecorder", 8},
+                                             {"reservePercent", 10}}));
         QVERIFY(!session()->isModified());
 
         trigger("actionUndo");
@@ -261,7 +288,8 @@ private slots:
         spin(panel, "m_spinHotSpares")->setValue(3);
         text = exportText("designed.pdf");
         QVERIFY2(text.contains("Storage design"), qPrintable(text));
-        QVERIFY2(text.contains("Hot Spares per Recorder"), qPrintable(text));
+        QVERIFY2(text.contains("Hot Spares per"), qPrintable(text));
+        QVERIFY2(text.contains("Bays per"), qPrintable(text));
     }
 
     void openedPlanBringsItsDesign()
@@ -277,6 +305,97 @@ private slots:
         QCOMPARE(text(panel, "m_labelRecorders"), QStringLiteral("3")); // 20 channels, 8 each
         QCOMPARE(text(panel, "m_labelDisks"), QStringLiteral("6"));
         QVERIFY(!session()->isModified());
+        // Gate's 4 and Yard's 16 channels, 8 a recorder, in list order.
+        auto* recorders = child<QTableWidget>(panel, "m_tableRecorders");
+        QCOMPARE(recorders->rowCount(), 3);
+        const QString groups = recorders->item(0, 7)->text();
+        QVERIFY2(groups.startsWith("Gate(1): 4 channel") && groups.contains("; Yard(2): 4 channel"),
+                 qPrintable(groups));
+        QCOMPARE(recorders->item(2, 1)->text(), QStringLiteral("4"));
+        QCOMPARE(chartBars(panel),
+                 (QStringList{"Gate(1): 2544.3, 0.0, 0.0", "Yard(2): 636.1, 1272.2, 636.1"}));
+    }
+
+    // A group's days, typed into the table, change that alone, as one undo step.
+    void groupRecordingIsOneUndoStep()
+    {
+        QVERIFY(m_window->openPlan(m_data->filePath("opened.kestrel")));
+        StorageDesignPanel* panel = openPanel();
+        QVERIFY(panel);
+        auto* table = child<QTableWidget>(panel, "m_tableGroups");
+        const Plan before = session()->currentPlan();
+        const int steps = session()->undoStack()->count();
+
+        // The plan's 14 days, committed as they are, change nothing.
+        editGroupCell<QSpinBox>(panel, 1, 2, [](QSpinBox* days) { QCOMPARE(days->value(), 14); });
+        QCOMPARE(session()->undoStack()->count(), steps);
+
+        editGroupCell<QSpinBox>(panel, 1, 2, [](QSpinBox* days) { days->setValue(28); });
+        QCOMPARE(session()->undoStack()->count(), steps + 1);
+        QVERIFY(session()->isModified());
+        StructDeviceItem expected = before.groups.at(1);
+        expected.recording.days = 28;
+        QCOMPARE(session()->currentPlan().groups,
+                 (QList<StructDeviceItem>{before.groups.at(0), expected, before.groups.at(2)}));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("28"));
+        // 16 x 1024 kbps for 28 days: 5088.70 GB beside Gate's 2544.35.
+        QCOMPARE(groupRows(panel).at(1), QStringLiteral("Yard(2) 50.0 5088.7"));
+        QCOMPARE(text(panel, "m_labelRequiredTB"), QStringLiteral("7.63 TB"));
+
+        trigger("actionUndo");
+        QCOMPARE(session()->currentPlan().groups, before.groups);
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("14"));
+        QCOMPARE(text(panel, "m_labelRequiredTB"), QStringLiteral("5.09 TB"));
+        trigger("actionRedo");
+        QCOMPARE(session()->currentPlan().groups.at(1), expected);
+
+        // Back to the plan's value, and a use of its own for the live-only group.
+        editGroupCell<QSpinBox>(panel, 1, 2,
+                                [](QSpinBox* days) { days->setValue(days->minimum()); });
+        QVERIFY(!session()->currentPlan().groups.at(1).recording.days);
+        editGroupCell<QComboBox>(panel, 2, 1, [](QComboBox* use) {
+            use->setCurrentIndex(use->findData(int(ChannelUse::Both)));
+        });
+        QCOMPARE(session()->currentPlan().groups.at(2).iViewOrRecording, int(ChannelUse::Both));
+        QCOMPARE(text(panel, "m_labelRecordedChannels"), QStringLiteral("22"));
+        QCOMPARE(session()->undoStack()->count(), steps + 3);
+    }
+
+    void channelTooBigShowsWhy()
+    {
+        QVERIFY(m_window->openPlan(m_data->filePath("opened.kestrel")));
+        StorageDesignPanel* panel = openPanel();
+        QVERIFY(panel);
+        auto* figures = child<QStackedWidget>(panel, "m_stackFigures");
+        QCOMPARE(figures->currentWidget()->objectName(), QStringLiteral("m_pageFigures"));
+        spin(panel, "m_spinRecorderIncomingMbps")->setValue(3);
+        QCOMPARE(figures->currentWidget()->objectName(), QStringLiteral("m_pageError"));
+        QCOMPARE(text(panel, "m_labelError"),
+                 QStringLiteral("Group \"Gate(1)\": one channel needs 4.0 Mbps of recorder input / "
+                                "0.64 TB, more than one recorder takes."));
+        QCOMPARE(child<QTableWidget>(panel, "m_tableRecorders")->rowCount(), 0);
+        QVERIFY(chartBars(panel).isEmpty());
+        trigger("actionUndo");
+        QCOMPARE(figures->currentWidget()->objectName(), QStringLiteral("m_pageFigures"));
+    }
+
+    // Spares or a level that need more bays take them along, so the plan stays one that opens.
+    void baysFollowTheArray()
+    {
+        StorageDesignPanel* panel = openPanel();
+        QVERIFY(panel);
+        QCOMPARE(spin(panel, "m_spinBaysPerRecorder")->value(), 8);
+        QCOMPARE(spin(panel, "m_spinReservePercent")->value(), 10);
+        auto* raid = child<QComboBox>(panel, "m_comboRaid");
+        raid->setCurrentIndex(raid->findData(int(RaidLevel::Raid6)));
+        spin(panel, "m_spinHotSpares")->setValue(6);
+        QCOMPARE(session()->currentPlan().design->baysPerRecorder, 10);
+        QCOMPARE(spin(panel, "m_spinBaysPerRecorder")->value(), 10);
+        QCOMPARE(spin(panel, "m_spinBaysPerRecorder")->minimum(), 10);
+        Plan reread;
+        QString error;
+        QVERIFY2(PlanFile::parse(PlanFile::toJson(session()->currentPlan()), reread, error),
+                 qPrintable(error));
     }
 };
 

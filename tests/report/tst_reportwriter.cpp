@@ -111,20 +111,21 @@ private slots:
         QVERIFY2(plain.contains("9 8.0Mpbs"), qPrintable(plain));
         QVERIFY2(!plain.contains("Storage design"), qPrintable(plain));
 
-        plan.design = DesignInputs{50, 1, RaidLevel::Raid1, 2, 64, 320};
+        plan.design = DesignInputs{50, 1, RaidLevel::Raid1, 2, 64, 320, 8, 10};
         const QString with = m_dir.filePath("with.pdf");
         QVERIFY(ReportWriter::writePdf(ReportContent::sections(plan.groups, sampleResult(),
                                                                StorageDesign::ofDesignedPlan(plan)),
                                        with));
-        // 16384 kbps for 168 h, half of it: 636.09 GB on one 1 TB disk, mirrored, 2 spares.
+        // 16384 kbps for 168 h, half of it: 636.09 GB on one 1 TB disk (900 GB of it filled),
+        // mirrored, 2 spares; 8 bays and 10 % reserve by default.
         verifyInOrder(pdfText(with),
                       {"Bandwidth", "9 8.0Mpbs", "Storage design",
-                       "Motion Recording Disk Size RAID Level Hot Spares per Recorder",
-                       "50 % 1 TB RAID 1 2 64 320 Mbps",
+                       "Hot Spares per Bays per Reserve per",
+                       "50 % 1 TB RAID 1 2 8 10 % 64 320 Mbps",
                        "Recorded Channels Required Storage Recorders Disks per Recorder",
-                       "4 0.64 TB 1 4 4 1 TB",
-                       "Channel Group Recording Bitrate(kbps) Share(%) Storage(GB)",
-                       "Gate(1) 16384 100.0 636.1", "Yard(2) 0 0.0 0.0"});
+                       "4 0.64 TB 1 4 4 1 TB", "Recorder Channels Incoming Bandwidth Storage",
+                       "1 4 16.0 Mbps 0.64 TB 1 4 1 TB Gate(1): 4 channel", "Channel Group",
+                       "Gate(1) 7 24 50 % 16384 100.0 636.1", "Yard(2) 7 24 50 % 0 0.0 0.0"});
     }
 
     // Names and catalogue texts are shown as written, and the table around them keeps its shape.

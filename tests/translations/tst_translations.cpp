@@ -80,7 +80,8 @@ QStringList untranslatedMessages(const QString& tsFile)
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
+            // A text with a count has its plural forms as child elements.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (unfinished || translation.isEmpty())
                 found << context + QStringLiteral(": ") + source;
         }
