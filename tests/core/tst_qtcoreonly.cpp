@@ -14,7 +14,8 @@ private slots:
     {
         // Uses the core, so that its code is linked in and run.
         const QList<StructDeviceItem> groups = {
-            {"IPC", "Door(1)", {}, "H.264", 2, "1080P", "25", 2048, 1, int(ChannelUse::Both), {}}};
+            {"IPC", "Door(1)", {}, "H.264", 2, "1080P", "25", 2048, 1, int(ChannelUse::Both),
+             int(SceneComplexity::Medium), {}}};
         QCOMPARE(PlanTotals::of(groups).recordingKbps, 4096.0);
         QCOMPARE(ReportContent::sections(groups, Result()).size(), 4);
 
