@@ -138,7 +138,7 @@ void StorageDesignPanel::showGroups(const StorageDesign& design)
         table->setItem(row, 1, cell(kbpsText(group.recordingKbps), Qt::AlignRight));
         table->setItem(row, 2, cell(group.sharePercent, Qt::AlignRight));
         table->setItem(row, 3, cell(group.storageGBText, Qt::AlignRight));
-        names << group.name;
+        names << group.name.toHtmlEscaped(); // the chart's labels are rich text
         storage << group.storageGB;
     }
 
