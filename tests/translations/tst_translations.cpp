@@ -80,7 +80,8 @@ QStringList untranslatedMessages(const QString& tsFile)
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
+            // A message with a count has its forms in child elements.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (unfinished || translation.isEmpty())
                 found << context + QStringLiteral(": ") + source;
         }
