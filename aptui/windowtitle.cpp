@@ -31,6 +31,8 @@ WindowTitle::WindowTitle(QWidget* parent)
     m_btnPlanMenu->setAccessibleName(tr("Plan"));
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
     m_labelTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption carries the plan's name, which is the user's text and never markup.
+    m_labelTitle->setTextFormat(Qt::PlainText);
     m_btnClose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     setFixedHeight(35);
 

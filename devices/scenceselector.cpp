@@ -12,8 +12,10 @@
 
 ScenceSelector::ScenceQRaidoButton::ScenceQRaidoButton(int scenceType, const QString& text,
                                                        QWidget* parent)
-    : QPushButton(text, parent), m_scenceType(scenceType)
+    : QPushButton(parent), m_scenceType(scenceType)
 {
+    // A button takes "&" for a shortcut mark; a scene's name is shown as written.
+    setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
     connect(this, &QPushButton::clicked, this, &ScenceQRaidoButton::OnScenceButtonClicked);
 }
 

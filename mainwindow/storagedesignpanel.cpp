@@ -351,7 +351,7 @@ void StorageDesignPanel::showChart(const StorageDesign& design)
         for (const StorageDesign::GroupOnRecorder& group : recorder.groups) {
             QBarSet*& set = setOf[group.name];
             if (!set) {
-                set = new QBarSet(group.name);
+                set = new QBarSet(group.name.toHtmlEscaped()); // legend labels are rich text
                 for (qsizetype i = 0; i < count; ++i)
                     set->append(0);
                 sets << set;

@@ -1,6 +1,7 @@
 #include "mainwindow/updatedialog.h"
 
 #include "catalogue/csvfile.h"
+#include "catalogue/scenetable.h"
 #include "catalogue/scenetemplate.h"
 #include "core/savewholefile.h"
 #include "targetpath.h"
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
@@ -42,19 +44,24 @@ bool isSameFile(const QString& first, const QString& second)
     return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
 }
 
-// Pictures that cannot be copied are left out; the scene then shows none. An older picture of
-// the same name is only given up for a picture that is really there.
-void copyPictures(const QString& folder, const QList<ScenePictureCopy>& pictures)
+// Copies what it can; the scene of a picture that cannot be copied shows none. An older picture of
+// the same name is only given up for a picture that is really there. Gives the pictures not
+// copied, as the template names them.
+QStringList copyPictures(const QString& folder, const QList<ScenePictureCopy>& pictures)
 {
     QDir().mkpath(folder);
+    QStringList notCopied;
     for (const ScenePictureCopy& picture : pictures) {
-        if (!QFileInfo(picture.strSource).isFile() ||
-            isSameFile(picture.strSource, picture.strTarget))
+        if (isSameFile(picture.strSource, picture.strTarget))
             continue;
-        if (QFileInfo::exists(picture.strTarget) && !QFile::remove(picture.strTarget))
-            continue;
-        QFile::copy(picture.strSource, picture.strTarget);
+        const bool copied =
+            QFileInfo(picture.strSource).isFile() &&
+            (!QFileInfo::exists(picture.strTarget) || QFile::remove(picture.strTarget)) &&
+            QFile::copy(picture.strSource, picture.strTarget);
+        if (!copied && !notCopied.contains(picture.strSource))
+            notCopied.append(picture.strSource);
     }
+    return notCopied;
 }
 
 // Reads no more than one byte past what the catalogue would read, which the check refuses.
@@ -68,23 +75,51 @@ bool readTemplate(const QString& path, QByteArray& content)
     return source.error() == QFileDevice::NoError;
 }
 
+int sceneCount(const QList<QStringList>& rows)
+{
+    QSet<QString> names;
+    for (const QStringList& row : rows)
+        names.insert(row.at(SceneTable::Scene));
+    return int(names.size());
+}
+
+struct ImportedScenes {
+    int scenes = 0;
+    QStringList picturesNotCopied;
+};
+
 // Scene.csv is replaced in one step and only by a table the catalogue can read, whose every
 // picture has a safe place, so a failed import leaves the old catalogue as it was.
-bool importScenes(const QString& path)
+std::optional<ImportedScenes> importScenes(const QString& path)
 {
     QByteArray content;
     if (!readTemplate(path, content))
-        return false;
+        return std::nullopt;
     const QString pictureFolder =
         TesselGUIToolkit::GetTargetPathFile(QStringLiteral("ScenePicture"));
     const std::optional<QList<ScenePictureCopy>> pictures =
         sceneTemplatePictures(content, pictureFolder);
     if (!pictures)
-        return false;
+        return std::nullopt;
     if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content))
-        return false;
-    copyPictures(pictureFolder, *pictures);
-    return true;
+        return std::nullopt;
+    return ImportedScenes{sceneCount(*sceneTemplateRows(content)),
+                          copyPictures(pictureFolder, *pictures)};
+}
+
+// The dialog is small: a long list of pictures is cut short, the count still says how many.
+QString picturesNotCopiedText(const ImportedScenes& imported)
+{
+    constexpr int kNamesShown = 5;
+    const QStringList& pictures = imported.picturesNotCopied;
+    QString names = QStringList(pictures.mid(0, kNamesShown)).join(QLatin1String(", "));
+    if (pictures.size() > kNamesShown)
+        names += QStringLiteral(", \u2026");
+    return UpdateDialog::tr("Imported %n scene(s); %1. Restart Software to Work.", nullptr,
+                            imported.scenes)
+        .arg(
+            UpdateDialog::tr("%n picture(s) could not be copied: %1", nullptr, int(pictures.size()))
+                .arg(names));
 }
 
 } // namespace
@@ -122,10 +157,15 @@ void UpdateDialog::onExportTemplate()
 void UpdateDialog::onImportScene()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), kCsvFilter);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         showState(Operation::None, false);
+        return;
+    }
+    const std::optional<ImportedScenes> imported = importScenes(path);
+    if (imported && !imported->picturesNotCopied.isEmpty())
+        showTip(false, picturesNotCopiedText(*imported));
     else
-        showState(Operation::Import, importScenes(path));
+        showState(Operation::Import, imported.has_value());
 }
 
 void UpdateDialog::showState(Operation operation, bool success)
@@ -143,6 +183,11 @@ void UpdateDialog::showState(Operation operation, bool success)
         text = success ? tr("Import Success, Restart Software to Work.") : tr("Import Failure.");
         break;
     }
+    showTip(success, text);
+}
+
+void UpdateDialog::showTip(bool success, const QString& text)
+{
     m_ui->m_tipIcon->setPixmap(QPixmap::fromImage(QImage(success ? kOkIcon : kErrorIcon)));
     m_ui->m_tipText->setText(text);
     m_ui->m_tipIcon->show();

@@ -26,6 +26,7 @@ public slots:
 private:
     enum class Operation { None, Export, Import };
     void showState(Operation operation, bool success);
+    void showTip(bool success, const QString& text);
 
     std::unique_ptr<Ui::UpdateDialog> m_ui;
 };

@@ -13,7 +13,9 @@ constexpr int kMaxNameBytes = 255;
 
 bool isPlainName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // A leading dot also covers "." and "..", and keeps a hidden file (a shell's start-up file in
+    // a download folder that is the home folder) from being planted where nobody sees it.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
     if (name.toUtf8().size() > kMaxNameBytes)
         return false;

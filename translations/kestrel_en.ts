@@ -1398,6 +1398,20 @@
         <source>Import Failure.</source>
         <translation>Import Failure.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s); %1. Restart Software to Work.</source>
+        <translation>
+            <numerusform>Imported %n scene; %1. Restart Software to Work.</numerusform>
+            <numerusform>Imported %n scenes; %1. Restart Software to Work.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be copied: %1</source>
+        <translation>
+            <numerusform>%n picture could not be copied: %1</numerusform>
+            <numerusform>%n pictures could not be copied: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpgradeTool</name>

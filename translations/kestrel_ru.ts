@@ -1401,6 +1401,22 @@
         <source>Import Failure.</source>
         <translation>Ошибка импорта.</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s); %1. Restart Software to Work.</source>
+        <translation>
+            <numerusform>Импортирована %n сцена; %1. Перезапустите программу.</numerusform>
+            <numerusform>Импортированы %n сцены; %1. Перезапустите программу.</numerusform>
+            <numerusform>Импортировано %n сцен; %1. Перезапустите программу.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be copied: %1</source>
+        <translation>
+            <numerusform>Не удалось скопировать %n изображение: %1</numerusform>
+            <numerusform>Не удалось скопировать %n изображения: %1</numerusform>
+            <numerusform>Не удалось скопировать %n изображений: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpgradeTool</name>

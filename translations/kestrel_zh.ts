@@ -1395,6 +1395,18 @@
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
     </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s); %1. Restart Software to Work.</source>
+        <translation>
+            <numerusform>已导入 %n 个场景；%1。重启软件后生效。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) could not be copied: %1</source>
+        <translation>
+            <numerusform>%n 张图片无法复制：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpgradeTool</name>

@@ -51,6 +51,19 @@ bool writePicture(const QString& path)
     return image.save(path, "PNG");
 }
 
+// What a button shows: "&&" is a plain "&", a lone "&" marks the shortcut and is not drawn.
+QString shownButtonText(const QAbstractButton* button)
+{
+    const QString text = button->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 bool showsFailure(const QLabel* label)
 {
     return label->text().contains(QLatin1String("Get Picture Failure")) &&
@@ -70,8 +83,8 @@ void TestScenceSelector::firstSceneStartsSelected()
         const Button* button = selector.scenceButton(type);
         QVERIFY(button);
         QCOMPARE(button->scenceType(), type);
-        QCOMPARE(button->text(), threeScenes().at(type).strName);
-        QCOMPARE(shownToolTip(button->toolTip()), button->text());
+        QCOMPARE(shownButtonText(button), threeScenes().at(type).strName);
+        QCOMPARE(shownToolTip(button->toolTip()), threeScenes().at(type).strName);
         QCOMPARE(sceneList(selector)->itemWidget(sceneList(selector)->item(type)), button);
         QCOMPARE(sceneList(selector)->item(type)->sizeHint(), QSize(70, 27));
         QCOMPARE(button->isCheckable(), type == 0);

@@ -20,9 +20,8 @@ void checkPictureName(const QString& source)
         return;
     fuzzRequire(target == g_pictureFolder + QLatin1Char('/') + name,
                 "an accepted picture is the named file right in the folder");
-    fuzzRequire(!name.contains(QLatin1Char(':')) && name != QLatin1String(".") &&
-                    name != QLatin1String(".."),
-                "an accepted picture name can only mean a file in the folder");
+    fuzzRequire(!name.contains(QLatin1Char(':')) && !name.startsWith(QLatin1Char('.')),
+                "an accepted picture name can only mean a visible file in the folder");
     // A whole path is accepted only when it is its own last component.
     const QString whole = TesselGUIToolkit::SafeFilePath(g_pictureFolder, source);
     fuzzRequire(whole.isNull() || source == name, "a path with folders is refused");

@@ -28,8 +28,8 @@ void checkPackagePath(const upgrade::Offer& offer)
     const QString name = path.mid(g_downloads.size() + 1);
     fuzzRequire(path.startsWith(g_downloads + QLatin1Char('/')) && !name.isEmpty() &&
                     !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(':')) &&
-                    name != QLatin1String("..") && name != QLatin1String("."),
-                "the package is saved right in the download folder");
+                    !name.startsWith(QLatin1Char('.')),
+                "the package is saved right in the download folder, not hidden");
     fuzzRequire(path == TesselGUIToolkit::SafeFilePath(g_downloads, name),
                 "the package path is the safe path of its own name");
 }

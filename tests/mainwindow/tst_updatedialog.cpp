@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace
 {
@@ -56,6 +57,8 @@ private slots:
     void cancelledDialogsChangeNothing();
     void importHeaderOnlyEmptiesCatalogue();
     void importCopiesPictures();
+    void importNamesPicturesNotCopied_data();
+    void importNamesPicturesNotCopied();
     void importRefusesShortRow();
     void importRefusesUnsafePictureName_data();
     void importRefusesUnsafePictureName();
@@ -74,6 +77,7 @@ private:
     }
 
     QTemporaryDir m_home;
+    QTranslator m_english;
     std::unique_ptr<WorkingFolder> m_inHome;
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<UpdateDialog> m_dialog;
@@ -85,6 +89,9 @@ void TestUpdateDialog::initTestCase()
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
     QVERIFY(documents().startsWith(m_home.path()));
+    // The counts of the import's message read as English writes them.
+    QVERIFY(m_english.load(QStringLiteral(KESTREL_PROGRAM_DIR "/translations/kestrel_en.qm")));
+    QCoreApplication::installTranslator(&m_english);
     // Relative picture paths are taken from the working folder.
     m_inHome = std::make_unique<WorkingFolder>(m_home.path());
     QVERIFY(m_inHome->isEntered());
@@ -231,7 +238,8 @@ void TestUpdateDialog::importCopiesPictures()
     QVERIFY(writeTestFile(source, table));
 
     useFileDialog("m_btnImport", source);
-    QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
+    QCOMPARE(state(), QStringLiteral("Imported 2 scenes; 1 picture could not be copied: "
+                                     "/nowhere/office.png. Restart Software to Work."));
     QCOMPARE(readFile(scenes()), table);
     QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), QByteArray("new picture 1"));
     QCOMPARE(readFile(picture(QStringLiteral("hospital2.png"))), QByteArray("new picture 2"));
@@ -242,7 +250,56 @@ void TestUpdateDialog::importCopiesPictures()
         kHeader + "Office,H.264,720P,768," + picture(QStringLiteral("office.png")).toUtf8() + "\n";
     QVERIFY(writeTestFile(source, again));
     useFileDialog("m_btnImport", source);
+    QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
     QCOMPARE(readFile(picture(QStringLiteral("office.png"))), kOldPicture);
+}
+
+void TestUpdateDialog::importNamesPicturesNotCopied_data()
+{
+    QTest::addColumn<QStringList>("rows"); // scene and picture path; "new/" pictures exist
+    QTest::addColumn<QString>("state");
+
+    const QString restart = QStringLiteral(" Restart Software to Work.");
+    QTest::newRow("every picture copied")
+        << QStringList{"Hospital,new/a.png", "Office,new/b.png"}
+        << QStringLiteral("Import Success, Restart Software to Work.");
+    QTest::newRow("one scene, two pictures missing")
+        << QStringList{"Hospital,new/a.png", "Hospital,gone/b.png", "Hospital,gone/c.png"}
+        << "Imported 1 scene; 2 pictures could not be copied: gone/b.png, gone/c.png." + restart;
+    QTest::newRow("a picture named twice is named once")
+        << QStringList{"Hospital,gone/b.png", "Office,gone/b.png", "Yard,new/a.png"}
+        << "Imported 3 scenes; 1 picture could not be copied: gone/b.png." + restart;
+    QTest::newRow("a folder is no picture")
+        << QStringList{"Hospital,new"}
+        << "Imported 1 scene; 1 picture could not be copied: new." + restart;
+    QStringList many;
+    for (int i = 1; i <= 7; ++i)
+        many << QStringLiteral("Scene %1,gone/%1.png").arg(i);
+    QTest::newRow("a long list is cut short")
+        << many
+        << QString::fromUtf8("Imported 7 scenes; 7 pictures could not be copied: gone/1.png, "
+                             "gone/2.png, gone/3.png, gone/4.png, gone/5.png, \u2026.") +
+               restart;
+}
+
+void TestUpdateDialog::importNamesPicturesNotCopied()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, state);
+
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("new/a.png")), "picture a"));
+    QVERIFY(writeTestFile(m_home.filePath(QStringLiteral("new/b.png")), "picture b"));
+    QByteArray table = kHeader;
+    for (const QString& row : rows) {
+        const QStringList cells = row.split(QLatin1Char(','));
+        table += cells.at(0).toUtf8() + ",H.264,1080P,2048," + cells.at(1).toUtf8() + "\n";
+    }
+    const QString source = m_home.filePath(QStringLiteral("scenes.csv"));
+    QVERIFY(writeTestFile(source, table));
+
+    useFileDialog("m_btnImport", source);
+    QCOMPARE(this->state(), state);
+    QCOMPARE(readFile(scenes()), table); // the scenes are imported all the same
 }
 
 void TestUpdateDialog::importRefusesShortRow()
@@ -281,6 +338,7 @@ void TestUpdateDialog::importRefusesUnsafePictureName_data()
     QTest::newRow("control character") << QStringLiteral("a\x01.png") << true;
     QTest::newRow("parent folder") << QStringLiteral("..") << false;
     QTest::newRow("this folder") << QStringLiteral(".") << false;
+    QTest::newRow("hidden file") << QStringLiteral(".hidden.png") << true;
     QTest::newRow("300 characters") << QString(300, QLatin1Char('p')) << false;
 }
 

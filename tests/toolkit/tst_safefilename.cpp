@@ -18,7 +18,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("plain") << "kestrel-setup.bin" << true;
         QTest::newRow("spaces and dots") << "Brisk H.264 v2.csv" << true;
-        QTest::newRow("leading dot") << ".hidden" << true;
+        QTest::newRow("dot inside") << "setup.tar.gz" << true;
         QTest::newRow("non-ASCII") << QString::fromUtf8("医院 1.png") << true;
         QTest::newRow("255 bytes") << QString(255, 'a') << true;
         QTest::newRow("empty") << "" << false;
@@ -28,6 +28,9 @@ private slots:
         QTest::newRow("colon inside") << "a:b" << false;
         QTest::newRow("dot") << "." << false;
         QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("hidden") << ".hidden" << false;
+        QTest::newRow("shell start-up file") << ".bashrc" << false;
+        QTest::newRow("three dots") << "..." << false;
         QTest::newRow("climbs by slash") << "a/../b" << false;
         QTest::newRow("climbs by backslash") << "..\\x" << false;
         QTest::newRow("absolute") << "/etc/passwd" << false;

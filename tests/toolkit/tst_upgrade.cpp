@@ -292,6 +292,8 @@ void TestUpgrade::downloadRefusesUnsafeName_data()
     QTest::newRow("colon before the name") << QByteArray("/p/:kestrel-setup.bin");
     QTest::newRow("drive") << QByteArray("/p/C%3Akestrel-setup.bin");
     QTest::newRow("dot dot") << QByteArray("/p/%2e%2e");
+    QTest::newRow("hidden") << QByteArray("/p/.kestrel-setup.bin");
+    QTest::newRow("encoded hidden") << QByteArray("/p/%2Ebashrc");
     QTest::newRow("back slashes") << QByteArray("/p/..%5C..%5Ckestrel-setup.bin");
     QTest::newRow("control character") << QByteArray("/p/%01");
     QTest::newRow("no name") << QByteArray("/p/");
