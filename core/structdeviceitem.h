@@ -1,6 +1,8 @@
 #ifndef STRUCTDEVICEITEM_H
 #define STRUCTDEVICEITEM_H
 
+#include "core/detailinputs.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -17,6 +19,7 @@ struct StructDeviceItem {
     double dBitrate = 0;  // kbps per channel
     int iChannelGroupNumber = 0;
     int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
+    DetailInputs detail;      // for the image detail; no part of the storage figures
 };
 
 inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
@@ -26,7 +29,7 @@ inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
            a.iChannelCount == b.iChannelCount && a.strResolution == b.strResolution &&
            a.strFrameRate == b.strFrameRate && a.dBitrate == b.dBitrate &&
            a.iChannelGroupNumber == b.iChannelGroupNumber &&
-           a.iViewOrRecording == b.iViewOrRecording;
+           a.iViewOrRecording == b.iViewOrRecording && a.detail == b.detail;
 }
 
 inline bool operator!=(const StructDeviceItem& a, const StructDeviceItem& b)
