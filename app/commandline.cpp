@@ -2,6 +2,7 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
+#include "catalogue/detailtablereader.h"
 #include "core/planfile.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
@@ -75,13 +76,16 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-int printSummary(const QString& path, bool asJson)
+int printSummary(int& argc, char** argv, const QString& path, bool asJson)
 {
+    // The detail tables are found beside the program, which takes an application object.
+    const QCoreApplication app(argc, argv);
     Plan plan;
     QString error;
-    if (!PlanFile::read(path, plan, error))
+    const DetailTables detailTables = DetailTableReader::read();
+    if (!PlanFile::read(path, plan, error, detailTables.levelNames()))
         return refuse(error);
-    const PlanSummary summary = PlanSummary::of(plan);
+    const PlanSummary summary = PlanSummary::of(plan, detailTables);
     print(stdout, asJson ? QString::fromUtf8(
                                QJsonDocument(summary.toJson()).toJson(QJsonDocument::Compact)) +
                                QLatin1Char('\n')
@@ -100,20 +104,23 @@ void keepPlatformChatterQuiet(QtMsgType type, const QMessageLogContext& context,
 
 int writeReport(int& argc, char** argv, const QString& path, const QString& output, int language)
 {
-    Plan plan;
-    QString error;
-    if (!PlanFile::read(path, plan, error))
-        return refuse(error);
     // The report lays its text out with fonts, which takes a GUI application; the offscreen
-    // platform gives one without any display.
+    // platform gives one without any display. It is made first, as the detail tables are found
+    // beside the program.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepPlatformChatterQuiet);
     QGuiApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    const DetailTables detailTables = DetailTableReader::read();
+    if (!PlanFile::read(path, plan, error, detailTables.levelNames()))
+        return refuse(error);
     QGuiApplication::setFont(defaultApplicationFont());
     const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
     if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result,
-                                                        StorageDesign::ofDesignedPlan(plan)),
+                                                        StorageDesign::ofDesignedPlan(plan),
+                                                        detailTables),
                                 output)) {
         print(stderr, QStringLiteral("%1: could not be written\n").arg(output));
         return CommandLine::OutputFailed;
@@ -167,7 +174,7 @@ int CommandLine::run(int argc, char** argv)
     if (summary) {
         if (parser.isSet(options.output) || parser.isSet(options.language))
             return usageError(QStringLiteral("-o and --language belong to --report"));
-        return printSummary(parser.value(options.summary), parser.isSet(options.json));
+        return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json));
     }
     if (parser.isSet(options.json))
         return usageError(QStringLiteral("--json belongs to --summary"));

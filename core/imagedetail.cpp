@@ -3,6 +3,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -15,6 +16,16 @@ double oneDecimal(double value)
 double tanHalf(double degrees)
 {
     return std::tan(qDegreesToRadians(degrees) / 2);
+}
+
+// A field of view and a lens for a group that had no optics: a common wide-angle camera.
+const double kFirstHfovDegrees = 90;
+const double kFirstFocalLengthMm = 2.8;
+const double kFirstSensorWidthMm = 5.37;
+
+double within(double value, DetailInputs::Range range)
+{
+    return std::clamp(value, range.minimum, range.maximum);
 }
 
 const DetailTables::Level* findLevel(const QList<DetailTables::Level>& levels, const QString& name)
@@ -82,6 +93,33 @@ double ImageDetail::focalLengthMm(double sensorWidthMm, double distanceM,
     return oneDecimal(sensorWidthMm * distanceM * levelPixelsPerMetre / widthPx);
 }
 
+DetailInputs ImageDetail::withOptics(const DetailInputs& inputs, DetailInputs::Optics optics)
+{
+    if (optics == inputs.optics)
+        return inputs;
+    DetailInputs changed;
+    changed.optics = optics;
+    changed.requiredLevel = inputs.requiredLevel;
+    if (optics == DetailInputs::Optics::None)
+        return changed;
+    changed.distanceM = inputs.distanceM;
+    const bool hadOptics = inputs.optics != DetailInputs::Optics::None;
+    if (optics == DetailInputs::Optics::FieldOfView) {
+        changed.hfovDegrees =
+            hadOptics ? within(oneDecimal(hfovDegrees(inputs)), DetailInputs::kHfovDegrees)
+                      : kFirstHfovDegrees;
+        return changed;
+    }
+    changed.sensorWidthMm = kFirstSensorWidthMm;
+    changed.focalLengthMm =
+        hadOptics
+            ? within(std::round(kFirstSensorWidthMm / (2 * tanHalf(inputs.hfovDegrees)) * 100) /
+                         100,
+                     DetailInputs::kFocalLengthMm)
+            : kFirstFocalLengthMm;
+    return changed;
+}
+
 ImageDetail ImageDetail::of(const StructDeviceItem& group, const DetailTables& tables)
 {
     ImageDetail detail;
@@ -112,12 +150,11 @@ ImageDetail ImageDetail::of(const StructDeviceItem& group, const DetailTables& t
     return detail;
 }
 
-int ImageDetail::shortfalls(const QList<StructDeviceItem>& groups, const DetailTables& tables)
+int ImageDetail::shortfalls(const QList<ImageDetail>& details)
 {
     int count = 0;
-    for (const StructDeviceItem& group : groups) {
-        if (group.detail.optics != DetailInputs::Optics::None &&
-            !of(group, tables).meets.value_or(true))
+    for (const ImageDetail& detail : details) {
+        if (!detail.meets.value_or(true))
             ++count;
     }
     return count;
@@ -148,13 +185,39 @@ QString ImageDetail::opticsText(const DetailInputs& inputs)
     case DetailInputs::Optics::FieldOfView:
         return tr("%1°").arg(QString::number(inputs.hfovDegrees, 'g', 15));
     case DetailInputs::Optics::Lens:
-        return tr("%1 mm on %2 mm")
+        return tr("%1 mm on %2 mm (%3°)")
             .arg(QString::number(inputs.focalLengthMm, 'g', 15),
-                 QString::number(inputs.sensorWidthMm, 'g', 15));
+                 QString::number(inputs.sensorWidthMm, 'g', 15), decimalText(hfovDegrees(inputs)));
     case DetailInputs::Optics::None:
         break;
     }
     return QString();
+}
+
+QString ImageDetail::distanceText(const DetailInputs& inputs)
+{
+    return inputs.distanceM ? tr("%1 m").arg(QString::number(*inputs.distanceM, 'g', 15))
+                            : QString();
+}
+
+QString ImageDetail::metresText(double metres)
+{
+    return tr("%1 m").arg(decimalText(metres));
+}
+
+QString ImageDetail::densityText(double pixelsPerMetre)
+{
+    return tr("%1 px/m").arg(decimalText(pixelsPerMetre));
+}
+
+QString ImageDetail::millimetresText(double millimetres)
+{
+    return tr("%1 mm").arg(decimalText(millimetres));
+}
+
+QString ImageDetail::meetsText(bool meets)
+{
+    return meets ? tr("Met") : tr("Not met");
 }
 
 QString ImageDetail::missingText() const

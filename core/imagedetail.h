@@ -40,17 +40,27 @@ public:
     static double focalLengthMm(double sensorWidthMm, double distanceM, double levelPixelsPerMetre,
                                 int widthPx);
 
+    // The inputs with the optics in the other form, which sees the same width of the scene where
+    // the old form gave one. Without optics the distance goes too: it means nothing then.
+    static DetailInputs withOptics(const DetailInputs& inputs, DetailInputs::Optics optics);
+
     // A group's figures; none without optics or for a resolution the tables have no width for.
     static ImageDetail of(const StructDeviceItem& group, const DetailTables& tables);
     // How many of the groups fall short of the level they require.
-    static int shortfalls(const QList<StructDeviceItem>& groups, const DetailTables& tables);
+    static int shortfalls(const QList<ImageDetail>& details);
     static bool anyOptics(const QList<StructDeviceItem>& groups);
 
     // A level's name in the user's language.
     static QString levelText(const QString& name);
     static QString decimalText(double value);
-    // The optics as one short text: "90°", or "2.8 mm on 5.37 mm".
+    // The optics as one short text: "90°", or "2.8 mm on 5.37 mm (87.6°)".
     static QString opticsText(const DetailInputs& inputs);
+    static QString distanceText(const DetailInputs& inputs); // as given; empty without
+    // Figures with their units, one decimal.
+    static QString metresText(double metres);
+    static QString densityText(double pixelsPerMetre);
+    static QString millimetresText(double millimetres);
+    static QString meetsText(bool meets);
     // Why a group with optics has no figures, or an empty string.
     QString missingText() const;
 

@@ -1,6 +1,7 @@
 #ifndef REPORTCONTENT_H
 #define REPORTCONTENT_H
 
+#include "core/detailtables.h"
 #include "core/reportsection.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
@@ -24,10 +25,12 @@ class ReportContent
 public:
     // The four sections in their order (devices, space given, time given, bandwidth), each a
     // title and one table; then the storage design, when given: its inputs, the recorders and
-    // disks, and each group's share.
+    // disks, and each group's share; then, when a group has optics, the image detail of those
+    // groups, measured against the tables given.
     static QList<ReportSection> sections(const QList<StructDeviceItem>& groups,
                                          const Result& result,
-                                         const std::optional<StorageDesign>& design = std::nullopt);
+                                         const std::optional<StorageDesign>& design = std::nullopt,
+                                         const DetailTables& detailTables = DetailTables());
 
     // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
@@ -36,6 +39,8 @@ public:
 
 private:
     static ReportSection designSection(const StorageDesign& design);
+    static ReportSection detailSection(const QList<StructDeviceItem>& groups,
+                                       const DetailTables& tables);
 };
 
 #endif

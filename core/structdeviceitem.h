@@ -19,7 +19,7 @@ struct StructDeviceItem {
     double dBitrate = 0;  // kbps per channel
     int iChannelGroupNumber = 0;
     int iViewOrRecording = 0; // 1 live view, 2 recording, 3 both; 0 counts nowhere
-    DetailInputs detail;      // for the image detail; no part of the storage figures
+    DetailInputs detail{};    // for the image detail; no part of the storage figures
 };
 
 inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)

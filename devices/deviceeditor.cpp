@@ -479,6 +479,7 @@ StructDeviceItem DeviceEditor::formItem(int number) const
         item.strDeviceType = m_editedItem.strDeviceType;
         item.iViewOrRecording = m_editedItem.iViewOrRecording;
         item.strScenceName = m_editedItem.strScenceName;
+        item.detail = m_editedItem.detail;
         if (!item.strScenceName.isEmpty())
             item.strFrameRate.clear();
     }

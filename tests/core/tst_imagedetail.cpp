@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/imagedetail.h"
 #include "core/planfile.h"
+#include "core/plansummary.h"
+#include "core/reportcontent.h"
 
 #include <QtTest>
 
@@ -76,6 +78,9 @@ private slots:
     void farthestDistances_data();
     void farthestDistances();
     void shortfalls();
+    void switchingTheOpticsForm();
+    void summary();
+    void reportSectionOnlyWithOptics();
     void planFileKeepsTheDetail();
     void refusedDetail_data();
     void refusedDetail();
@@ -196,9 +201,96 @@ void TestImageDetail::shortfalls()
         group("2K", fieldOfView(90, 3, "Identify")),             // no figures: no claim
         group("1080P", fieldOfView(90, std::nullopt, "Detect")), // no distance
         group("1080P", DetailInputs())};
-    QCOMPARE(ImageDetail::shortfalls(groups, shippedTables()), 2);
+    QList<ImageDetail> details;
+    for (const StructDeviceItem& item : groups)
+        details << ImageDetail::of(item, shippedTables());
+    QCOMPARE(ImageDetail::shortfalls(details), 2);
     QVERIFY(ImageDetail::anyOptics(groups));
     QVERIFY(!ImageDetail::anyOptics({group("1080P", DetailInputs())}));
+}
+
+void TestImageDetail::switchingTheOpticsForm()
+{
+    using Optics = DetailInputs::Optics;
+    // 5.37 / (2 tan 45°) = 2.685 mm; 2 atan(3.6 / 6.4) = 58.72°.
+    QVERIFY(ImageDetail::withOptics(fieldOfView(90, 12, "Detect"), Optics::Lens) ==
+            lens(2.69, 5.37, 12, "Detect"));
+    QVERIFY(ImageDetail::withOptics(lens(3.2, 3.6, 12), Optics::FieldOfView) ==
+            fieldOfView(58.7, 12));
+    QVERIFY(ImageDetail::withOptics(DetailInputs(), Optics::FieldOfView) == fieldOfView(90));
+    QVERIFY(ImageDetail::withOptics(DetailInputs(), Optics::Lens) == lens(2.8, 5.37));
+    // What the plan file refuses never comes of it: no distance without optics, no lens out of
+    // range.
+    DetailInputs none;
+    none.requiredLevel = QStringLiteral("Detect");
+    QVERIFY(ImageDetail::withOptics(fieldOfView(90, 12, "Detect"), Optics::None) == none);
+    QCOMPARE(ImageDetail::withOptics(fieldOfView(179), Optics::Lens).focalLengthMm, 0.5);
+}
+
+void TestImageDetail::summary()
+{
+    Plan plan;
+    plan.groups = {group("1080P", lens(3.2, 3.6, 12, "Identify")), group("2K", fieldOfView(90, 3)),
+                   group("CIF", fieldOfView(90)), group("1080P", DetailInputs())};
+    const PlanSummary summary = PlanSummary::of(plan, shippedTables());
+    const QJsonObject json = summary.toJson();
+    QCOMPARE(json.value("detailShortfalls"), 1);
+    const QJsonArray groups = json.value("groups").toArray();
+    const QJsonObject farthest{{"Monitor", "136.5"},  {"Detect", "68.3"},  {"Observe", "27.3"},
+                               {"Recognise", "13.7"}, {"Identify", "6.8"}, {"Inspect", "1.7"}};
+    QCOMPARE(groups.at(0).toObject().value("detail").toObject(),
+             (QJsonObject{{"pixelsPerMetre", "142.2"},
+                          {"level", "Recognise"},
+                          {"meets", false},
+                          {"sceneWidthM", "13.5"},
+                          {"maxDistanceM", farthest},
+                          {"focalLengthMm", "5.6"}}));
+    QCOMPARE(groups.at(1).toObject().value("detail").toObject(),
+             (QJsonObject{{"note", "no width is known for resolution 2K"}}));
+    // Without a distance only what the optics alone give.
+    QCOMPARE(groups.at(2).toObject().value("detail").toObject().keys(),
+             QStringList{"maxDistanceM"});
+    QVERIFY(!groups.at(3).toObject().contains("detail"));
+
+    const QString text = summary.toText();
+    for (const char* line :
+         {"Gate(1): image detail at 12 m: 142.2 px/m over 13.5 m, Recognise; required Identify: "
+          "not met (a 5.6 mm lens reaches it)",
+          "Gate(1): farthest distance per level: Monitor 136.5 m, Detect 68.3 m, Observe 27.3 m, "
+          "Recognise 13.7 m, Identify 6.8 m, Inspect 1.7 m",
+          "Gate(1): no image detail: no width is known for resolution 2K",
+          "Groups short of their required detail: 1"})
+        QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+
+    plan.groups = {group("1080P", DetailInputs())};
+    QVERIFY(!PlanSummary::of(plan, shippedTables()).toText().contains("detail"));
+    QCOMPARE(PlanSummary::of(plan, shippedTables()).toJson().value("detailShortfalls"), 0);
+}
+
+void TestImageDetail::reportSectionOnlyWithOptics()
+{
+    QList<StructDeviceItem> groups = {group("1080P", DetailInputs()), group("CIF", DetailInputs())};
+    QCOMPARE(ReportContent::sections(groups, Result(), std::nullopt, shippedTables()).size(), 4);
+
+    groups[1].detail = fieldOfView(90, 20, "Monitor");
+    groups << group("2K", lens(3.2, 3.6, 12));
+    const QList<ReportSection> sections =
+        ReportContent::sections(groups, Result(), std::nullopt, shippedTables());
+    QCOMPARE(sections.size(), 5);
+    const ReportSection& detail = sections.constLast();
+    QCOMPARE(detail.title, QStringLiteral("Image detail"));
+    QCOMPARE(detail.tables.size(), 2);
+    // Only the groups with optics; one without a width says so and has no distances.
+    const QList<QStringList> figures = {
+        {"Gate(1)", "CIF", "90°", "20 m", "8.8 px/m", "40.0 m", "None", "Monitor", "Not met", ""},
+        {"Gate(1)", "2K", "3.2 mm on 3.6 mm (58.7°)", "12 m", "no width is known for resolution 2K",
+         "", "", "", "", ""}};
+    QCOMPARE(detail.tables.at(0).rows, figures);
+    QCOMPARE(detail.tables.at(1).captions,
+             QStringList({"Farthest Distance per Level", "Monitor", "Detect", "Observe",
+                          "Recognise", "Identify", "Inspect"}));
+    QCOMPARE(detail.tables.at(1).rows, QList<QStringList>({{"Gate(1)", "14.1 m", "7.0 m", "2.8 m",
+                                                            "1.4 m", "0.7 m", "0.2 m"}}));
 }
 
 void TestImageDetail::planFileKeepsTheDetail()
