@@ -1,6 +1,7 @@
 #include "mainwindow/plansession.h"
 
 #include "calc/datacalculatorpage.h"
+#include "catalogue/detailtablereader.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
@@ -89,7 +90,7 @@ bool PlanSession::isModified() const
 bool PlanSession::open(const QString& path, QString& error)
 {
     Snapshot opened{Plan(), path};
-    if (!PlanFile::read(path, opened.plan, error))
+    if (!PlanFile::read(path, opened.plan, error, DetailTableReader::read().levelNames()))
         return false;
     const Snapshot before{currentPlan(), m_path};
     restore(opened, true);
@@ -171,4 +172,17 @@ void PlanSession::setDesign(const std::optional<DesignInputs>& design)
         this, from, Snapshot{m_last, m_path}, false,
         design ? tr("Change Storage Design") : tr("Remove Storage Design"), id));
     emit signalPlanChanged();
+}
+
+bool PlanSession::setGroupDetail(qsizetype row, const DetailInputs& detail)
+{
+    const QList<StructDeviceItem> groups = m_list->deviceItems();
+    if (row < 0 || row >= groups.size() || groups.at(row).detail == detail)
+        return false;
+    StructDeviceItem group = groups.at(row);
+    group.detail = detail;
+    // The list keeps its groups under ids that grow with the rows.
+    m_list->updateDeviceItem(m_list->getDeviceData().keys().at(row), group);
+    recordChange(tr("Change Image Detail"));
+    return true;
 }
