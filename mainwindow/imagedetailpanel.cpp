@@ -31,9 +31,6 @@ ImageDetailPanel::ImageDetailPanel(PlanSession* session, QWidget* parent)
     table->setItemDelegate(new ImageDetailDelegate(m_tables.levels, table));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     createDistanceColumns();
-    showPlan();
-    if (table->rowCount() > 0)
-        table->setCurrentCell(0, Column::Group);
 
     connect(table, &QTableWidget::itemChanged, this, &ImageDetailPanel::onItemChanged);
     connect(table, &QTableWidget::currentCellChanged, this, &ImageDetailPanel::showDistances);
@@ -54,8 +51,19 @@ void ImageDetailPanel::createDistanceColumns()
     distances->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
+void ImageDetailPanel::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    showPlan();
+    QTableWidget* table = m_ui->m_tableGroups;
+    if (table->currentRow() < 0 && table->rowCount() > 0)
+        table->setCurrentCell(0, Column::Group);
+}
+
 void ImageDetailPanel::showPlan()
 {
+    if (!isVisible())
+        return;
     m_groups = m_session->currentPlan().groups;
     m_details.clear();
     for (const StructDeviceItem& group : std::as_const(m_groups))

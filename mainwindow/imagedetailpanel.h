@@ -21,13 +21,17 @@ class ImageDetailPanel;
 // The image detail of the open plan's groups: each group's optics, target distance and required
 // level, which go into the plan as undoable changes, the pixel density and level of detail they
 // give, a mark on each group short of its level, and how far off each level can be had for the
-// selected group. Follows every change of the plan while it is open.
+// selected group. Follows every change of the plan while it is shown; hidden, it leaves a large
+// plan's changes alone and catches up when shown again.
 class ImageDetailPanel : public QDialog
 {
     Q_OBJECT
 public:
     ImageDetailPanel(PlanSession* session, QWidget* parent);
     ~ImageDetailPanel() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createDistanceColumns();

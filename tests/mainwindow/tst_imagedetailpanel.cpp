@@ -179,6 +179,12 @@ private slots:
         QCOMPARE(distances(panel), QStringList(6, QString()));
         QCOMPARE(child<QLabel>(panel, "m_labelDistances")->text(),
                  QStringLiteral("Hall(3): no width is known for resolution 2K"));
+
+        // Closed, it catches up with what changed meanwhile when shown again.
+        panel->close();
+        trigger("actionUndo");
+        QVERIFY(openPanel());
+        QCOMPARE(groups(panel)->rowCount(), 0);
     }
 
     void eachEditIsOneUndoStep()
