@@ -2,6 +2,7 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
+#include "catalogue/detailtablereader.h"
 #include "catalogue/plancataloguecheck.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
@@ -77,12 +78,15 @@ QStringList argumentList(int argc, char** argv)
 
 int printSummary(int& argc, char** argv, const QString& path, bool asJson)
 {
-    const QCoreApplication app(argc, argv); // finds the catalogue beside the program
+    // The catalogue and the detail tables are found beside the program, which takes an
+    // application object.
+    const QCoreApplication app(argc, argv);
     Plan plan;
     QString error;
+    const DetailTables detailTables = DetailTableReader::read();
     if (!PlanCatalogueCheck::read(path, plan, error))
         return refuse(error);
-    const PlanSummary summary = PlanSummary::of(plan);
+    const PlanSummary summary = PlanSummary::of(plan, detailTables);
     print(stdout, asJson ? QString::fromUtf8(
                                QJsonDocument(summary.toJson()).toJson(QJsonDocument::Compact)) +
                                QLatin1Char('\n')
@@ -102,19 +106,22 @@ void keepPlatformChatterQuiet(QtMsgType type, const QMessageLogContext& context,
 int writeReport(int& argc, char** argv, const QString& path, const QString& output, int language)
 {
     // The report lays its text out with fonts, which takes a GUI application; the offscreen
-    // platform gives one without any display.
+    // platform gives one without any display. It is made first, as the detail tables are found
+    // beside the program.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepPlatformChatterQuiet);
     QGuiApplication app(argc, argv);
     Plan plan;
     QString error;
+    const DetailTables detailTables = DetailTableReader::read();
     if (!PlanCatalogueCheck::read(path, plan, error))
         return refuse(error);
     QGuiApplication::setFont(defaultApplicationFont());
     const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
     if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result,
-                                                        StorageDesign::ofDesignedPlan(plan)),
+                                                        StorageDesign::ofDesignedPlan(plan),
+                                                        detailTables),
                                 output)) {
         print(stderr, QStringLiteral("%1: could not be written\n").arg(output));
         return CommandLine::OutputFailed;

@@ -3,6 +3,7 @@
 
 #include "catalogue/bitratetable.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/detailtablereader.h"
 #include "core/planfile.h"
 
 namespace
@@ -56,7 +57,7 @@ bool PlanCatalogueCheck::check(const Plan& plan, QString& error) const
 bool PlanCatalogueCheck::read(const QString& path, Plan& plan, QString& error)
 {
     Plan opened;
-    if (!PlanFile::read(path, opened, error))
+    if (!PlanFile::read(path, opened, error, DetailTableReader::read().levelNames()))
         return false;
     QString message;
     if (!PlanCatalogueCheck().check(opened, message)) {

@@ -204,7 +204,81 @@ void insertGroupRecording(QJsonObject& group, const GroupRecording& recording)
         group.insert(QStringLiteral("recording"), json);
 }
 
-bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QString& error)
+bool readOptics(const QJsonObject& json, const QString& path, DetailInputs& detail, QString& error)
+{
+    CheckedObject object(json, path, error);
+    const bool lens = object.has("focalLengthMm") || object.has("sensorWidthMm");
+    if (object.has("hfovDegrees") == lens)
+        return object.fail(
+            lens
+                ? PlanFile::tr("%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both")
+                      .arg(path)
+                : PlanFile::tr("%1: give hfovDegrees, or focalLengthMm with sensorWidthMm")
+                      .arg(path));
+    if (!lens) {
+        detail.optics = DetailInputs::Optics::FieldOfView;
+        return object.number("hfovDegrees", DetailInputs::kHfovDegrees.minimum,
+                             DetailInputs::kHfovDegrees.maximum, false, detail.hfovDegrees);
+    }
+    detail.optics = DetailInputs::Optics::Lens;
+    return object.required("focalLengthMm") && object.required("sensorWidthMm") &&
+           object.number("focalLengthMm", DetailInputs::kFocalLengthMm.minimum,
+                         DetailInputs::kFocalLengthMm.maximum, false, detail.focalLengthMm) &&
+           object.number("sensorWidthMm", DetailInputs::kSensorWidthMm.minimum,
+                         DetailInputs::kSensorWidthMm.maximum, false, detail.sensorWidthMm);
+}
+
+// The optional image-detail keys of a group.
+bool readDetail(CheckedObject& object, const QStringList& levelNames, DetailInputs& detail,
+                QString& error)
+{
+    QJsonObject optics;
+    if (!object.object("optics", optics))
+        return false;
+    if (object.has("optics") && !readOptics(optics, object.keyPath("optics"), detail, error))
+        return false;
+    if (object.has("distanceM")) {
+        if (detail.optics == DetailInputs::Optics::None)
+            return object.fail(PlanFile::tr("%1: needs optics").arg(object.keyPath("distanceM")));
+        double distance = 0;
+        if (!object.number("distanceM", DetailInputs::kDistanceM.minimum,
+                           DetailInputs::kDistanceM.maximum, false, distance))
+            return false;
+        detail.distanceM = distance;
+    }
+    if (!object.text("requiredLevel", detail.requiredLevel))
+        return false;
+    if (object.has("requiredLevel") && !levelNames.contains(detail.requiredLevel))
+        return object.fail(levelNames.isEmpty()
+                               ? PlanFile::tr("%1: no levels of detail are known")
+                                     .arg(object.keyPath("requiredLevel"))
+                               : PlanFile::tr("%1: \"%2\" is not one of %3")
+                                     .arg(object.keyPath("requiredLevel"), detail.requiredLevel,
+                                          levelNames.join(QLatin1String(", "))));
+    return true;
+}
+
+QJsonObject opticsJson(const DetailInputs& detail)
+{
+    if (detail.optics == DetailInputs::Optics::FieldOfView)
+        return {{QStringLiteral("hfovDegrees"), detail.hfovDegrees}};
+    return {{QStringLiteral("focalLengthMm"), detail.focalLengthMm},
+            {QStringLiteral("sensorWidthMm"), detail.sensorWidthMm}};
+}
+
+// Only what is given, so a plan without image detail is written as before.
+void writeDetail(const DetailInputs& detail, QJsonObject& group)
+{
+    if (detail.optics != DetailInputs::Optics::None)
+        group.insert(QStringLiteral("optics"), opticsJson(detail));
+    if (detail.distanceM)
+        group.insert(QStringLiteral("distanceM"), *detail.distanceM);
+    if (!detail.requiredLevel.isEmpty())
+        group.insert(QStringLiteral("requiredLevel"), detail.requiredLevel);
+}
+
+bool readGroup(const QJsonValue& value, int index, const QStringList& levelNames,
+               StructDeviceItem& group, QString& error)
 {
     const QString path = QStringLiteral("groups[%1]").arg(index);
     if (!value.isObject()) {
@@ -224,7 +298,8 @@ bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QStr
           object.choice("complexity", kComplexities, group.iSceneComplexity) &&
           object.number("bitrateKbps", 0, kMaxBitrate, false, group.dBitrate) &&
           object.choice("use", kUses, use) &&
-          readGroupRecording(value.toObject(), path, group.recording, error)))
+          readGroupRecording(value.toObject(), path, group.recording, error) &&
+          readDetail(object, levelNames, group.detail, error)))
         return false;
     group.strDeviceType = kTypes.at(type);
     group.iViewOrRecording = use;
@@ -317,7 +392,7 @@ QString PlanFile::suffix()
     return QStringLiteral("kestrel");
 }
 
-bool PlanFile::read(const QString& path, Plan& plan, QString& error)
+bool PlanFile::read(const QString& path, Plan& plan, QString& error, const QStringList& levelNames)
 {
     const QFileInfo info(path);
     // A pipe or device would never end; a folder is no plan.
@@ -335,14 +410,15 @@ bool PlanFile::read(const QString& path, Plan& plan, QString& error)
         return false;
     }
     QString message;
-    if (!parse(file.read(kMaxFileSize + 1), plan, message)) {
+    if (!parse(file.read(kMaxFileSize + 1), plan, message, levelNames)) {
         error = fileMessage(path, message);
         return false;
     }
     return true;
 }
 
-bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error)
+bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error,
+                     const QStringList& levelNames)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -383,7 +459,7 @@ bool PlanFile::parse(const QByteArray& json, Plan& plan, QString& error)
     read.standard = VideoStandard(standard);
     for (int i = 0; i < groups.size(); ++i) {
         StructDeviceItem group;
-        if (!readGroup(groups.at(i), i, group, error))
+        if (!readGroup(groups.at(i), i, levelNames, group, error))
             return false;
         read.groups.append(group);
     }
@@ -416,6 +492,7 @@ QByteArray PlanFile::toJson(const Plan& plan)
             {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
         };
         insertGroupRecording(json, group.recording);
+        writeDetail(group.detail, json);
         groups.append(json);
     }
     const CalculatorInputs& inputs = plan.calculator;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // Plan files: UTF-8 JSON. A file is checked whole before anything of it is used, so a refused
 // file leaves the caller's plan as it was.
@@ -19,10 +20,13 @@ public:
     // A fault of the file at path, as the messages of read give it.
     static QString fileMessage(const QString& path, const QString& message);
 
-    // On failure the message names the file and the first offending key.
-    static bool read(const QString& path, Plan& plan, QString& error);
+    // On failure the message names the file and the first offending key. A group's required
+    // level of detail must be one of levelNames.
+    static bool read(const QString& path, Plan& plan, QString& error,
+                     const QStringList& levelNames = {});
     // The same check on the file's content; the message names only the key.
-    static bool parse(const QByteArray& json, Plan& plan, QString& error);
+    static bool parse(const QByteArray& json, Plan& plan, QString& error,
+                      const QStringList& levelNames = {});
 
     static QByteArray toJson(const Plan& plan);
     // All or nothing: a failed save leaves an older file of that name as it was.

@@ -53,9 +53,64 @@ QString recorderText(int number, const StorageDesign::Recorder& recorder)
         .arg(recorder.usableTB)
         .arg(groups.join(QLatin1String(", ")));
 }
+
+QJsonObject detailJson(const ImageDetail& detail)
+{
+    if (!detail.hasFigures())
+        return {{QStringLiteral("note"), detail.missingText()}};
+    QJsonObject farthest;
+    for (const ImageDetail::Reach& reach : detail.farthest)
+        farthest.insert(reach.level, ImageDetail::decimalText(reach.distanceM));
+    QJsonObject json{{QStringLiteral("maxDistanceM"), farthest}};
+    if (detail.density) {
+        json.insert(QStringLiteral("pixelsPerMetre"), ImageDetail::decimalText(*detail.density));
+        json.insert(QStringLiteral("sceneWidthM"), ImageDetail::decimalText(*detail.sceneWidth));
+        json.insert(QStringLiteral("level"),
+                    detail.level.isEmpty() ? QJsonValue() : QJsonValue(detail.level));
+    }
+    if (detail.meets)
+        json.insert(QStringLiteral("meets"), *detail.meets);
+    if (detail.neededFocalLength)
+        json.insert(QStringLiteral("focalLengthMm"),
+                    ImageDetail::decimalText(*detail.neededFocalLength));
+    return json;
+}
+
+// The lines of one group with optics; level names stay as the table has them, like every label.
+QStringList detailLines(const QString& name, const DetailInputs& inputs, const ImageDetail& detail)
+{
+    if (!detail.hasFigures())
+        return {QStringLiteral("%1: no image detail: %2").arg(name, detail.missingText())};
+    QStringList lines;
+    if (detail.density) {
+        QString line =
+            QStringLiteral("%1: image detail at %2 m: %3 px/m over %4 m, %5")
+                .arg(name, QString::number(*inputs.distanceM, 'g', 15),
+                     ImageDetail::decimalText(*detail.density),
+                     ImageDetail::decimalText(*detail.sceneWidth),
+                     detail.level.isEmpty() ? QStringLiteral("below every level") : detail.level);
+        if (detail.meets) {
+            line += QStringLiteral("; required %1: %2")
+                        .arg(inputs.requiredLevel,
+                             *detail.meets ? QStringLiteral("met") : QStringLiteral("not met"));
+        }
+        if (detail.neededFocalLength) {
+            line += QStringLiteral(" (a %1 mm lens reaches it)")
+                        .arg(ImageDetail::decimalText(*detail.neededFocalLength));
+        }
+        lines << line;
+    }
+    QStringList farthest;
+    for (const ImageDetail::Reach& reach : detail.farthest)
+        farthest << QStringLiteral("%1 %2 m").arg(reach.level,
+                                                  ImageDetail::decimalText(reach.distanceM));
+    lines << QStringLiteral("%1: farthest distance per level: %2")
+                 .arg(name, farthest.join(QLatin1String(", ")));
+    return lines;
+}
 } // namespace
 
-PlanSummary PlanSummary::of(const Plan& plan)
+PlanSummary PlanSummary::of(const Plan& plan, const DetailTables& detailTables)
 {
     PlanSummary summary;
     summary.plan = plan;
@@ -70,6 +125,9 @@ PlanSummary PlanSummary::of(const Plan& plan)
     summary.result.strDVRCount = QString::number(summary.totals.liveDvrChannels);
     summary.result.strBandWidth = summary.totals.bandwidthValue() + summary.totals.bandwidthUnit();
     summary.design = StorageDesign::of(plan);
+    for (const StructDeviceItem& group : plan.groups)
+        summary.details << ImageDetail::of(group, detailTables);
+    summary.detailShortfalls = ImageDetail::shortfalls(summary.details);
     return summary;
 }
 
@@ -79,15 +137,18 @@ QJsonObject PlanSummary::toJson() const
     for (int i = 0; i < plan.groups.size(); ++i) {
         const StructDeviceItem& group = plan.groups.at(i);
         const StorageDesign::GroupShare& share = design.groups.at(i);
-        groups.append(QJsonObject{{QStringLiteral("name"), group.strChannelName},
-                                  {QStringLiteral("channels"), group.iChannelCount},
-                                  {QStringLiteral("bitrateKbps"), group.dBitrate},
-                                  {QStringLiteral("recordingKbps"), share.recordingKbps},
-                                  {QStringLiteral("sharePercent"), share.sharePercent},
-                                  {QStringLiteral("storageGB"), share.storageGBText},
-                                  {QStringLiteral("days"), share.days},
-                                  {QStringLiteral("hoursPerDay"), share.hoursPerDay},
-                                  {QStringLiteral("motionPercent"), share.motionPercent}});
+        QJsonObject json{{QStringLiteral("name"), group.strChannelName},
+                         {QStringLiteral("channels"), group.iChannelCount},
+                         {QStringLiteral("bitrateKbps"), group.dBitrate},
+                         {QStringLiteral("recordingKbps"), share.recordingKbps},
+                         {QStringLiteral("sharePercent"), share.sharePercent},
+                         {QStringLiteral("storageGB"), share.storageGBText},
+                         {QStringLiteral("days"), share.days},
+                         {QStringLiteral("hoursPerDay"), share.hoursPerDay},
+                         {QStringLiteral("motionPercent"), share.motionPercent}};
+        if (details.at(i).hasOptics)
+            json.insert(QStringLiteral("detail"), detailJson(details.at(i)));
+        groups.append(json);
     }
     return {
         {QStringLiteral("name"), plan.name},
@@ -105,6 +166,7 @@ QJsonObject PlanSummary::toJson() const
          QJsonObject{{QStringLiteral("size"), disk.size},
                      {QStringLiteral("unit"), CalculatorResults::sizeUnit(disk.inTB)}}},
         {QStringLiteral("design"), designJson(design)},
+        {QStringLiteral("detailShortfalls"), detailShortfalls},
     };
 }
 
@@ -153,5 +215,13 @@ QString PlanSummary::toText() const
         lines << QStringLiteral("Storage design error: %1").arg(design.error);
     for (int i = 0; i < design.recorderList.size(); ++i)
         lines << recorderText(i + 1, design.recorderList.at(i));
+    if (ImageDetail::anyOptics(plan.groups)) {
+        for (int i = 0; i < plan.groups.size(); ++i) {
+            const StructDeviceItem& group = plan.groups.at(i);
+            if (details.at(i).hasOptics)
+                lines << detailLines(group.strChannelName, group.detail, details.at(i));
+        }
+        lines << QStringLiteral("Groups short of their required detail: %1").arg(detailShortfalls);
+    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

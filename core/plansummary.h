@@ -2,6 +2,8 @@
 #define PLANSUMMARY_H
 
 #include "core/calculatorresults.h"
+#include "core/detailtables.h"
+#include "core/imagedetail.h"
 #include "core/plan.h"
 #include "core/plantotals.h"
 #include "core/result.h"
@@ -12,11 +14,12 @@
 
 // The figures the window shows for a plan, worked out by the same functions the window uses:
 // the totals of its groups, the calculator's time-mode and disk-mode results for its inputs,
-// the Result the report prints, and the storage design.
+// the Result the report prints, the storage design, and the image detail of the groups with optics
+// (measured against the tables given; without them such groups have no figures).
 class PlanSummary
 {
 public:
-    static PlanSummary of(const Plan& plan);
+    static PlanSummary of(const Plan& plan, const DetailTables& detailTables = DetailTables());
 
     // The command line's forms of it; their labels stay English, so scripts can read them.
     QJsonObject toJson() const;
@@ -28,6 +31,8 @@ public:
     CalculatorResults::DiskSpace disk;
     Result result;
     StorageDesign design;
+    QList<ImageDetail> details; // one per group, in list order
+    int detailShortfalls = 0;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "core/reportcontent.h"
 
+#include "core/imagedetail.h"
+
 #include <QRegularExpression>
 
 namespace
@@ -86,9 +88,56 @@ ReportSection ReportContent::designSection(const StorageDesign& design)
           groupRows}}};
 }
 
+ReportSection ReportContent::detailSection(const QList<StructDeviceItem>& groups,
+                                           const DetailTables& tables)
+{
+    QList<QStringList> figureRows;
+    QList<QStringList> distanceRows;
+    for (const StructDeviceItem& group : groups) {
+        const ImageDetail detail = ImageDetail::of(group, tables);
+        if (!detail.hasOptics)
+            continue;
+        QStringList row{group.strChannelName, group.strResolution,
+                        ImageDetail::opticsText(group.detail),
+                        ImageDetail::distanceText(group.detail)};
+        if (!detail.hasFigures()) {
+            figureRows << row + QStringList{detail.missingText(), {}, {}, {}, {}, {}};
+            continue;
+        }
+        const bool atDistance = detail.density.has_value();
+        row << (atDistance ? ImageDetail::densityText(*detail.density) : QString())
+            << (atDistance ? ImageDetail::metresText(*detail.sceneWidth) : QString())
+            << (atDistance ? ImageDetail::levelText(detail.level) : QString())
+            << (group.detail.requiredLevel.isEmpty()
+                    ? QString()
+                    : ImageDetail::levelText(group.detail.requiredLevel))
+            << (detail.meets ? ImageDetail::meetsText(*detail.meets) : QString())
+            << (detail.neededFocalLength ? ImageDetail::millimetresText(*detail.neededFocalLength)
+                                         : QString());
+        figureRows << row;
+        QStringList distances{group.strChannelName};
+        for (const ImageDetail::Reach& reach : detail.farthest)
+            distances << ImageDetail::metresText(reach.distanceM);
+        distanceRows << distances;
+    }
+    QStringList levelCaptions{tr("Farthest Distance per Level")};
+    for (const DetailTables::Level& level : tables.levels)
+        levelCaptions << ImageDetail::levelText(level.name);
+    ReportSection section{
+        tr("Image detail"),
+        {{{tr("Channel Group"), tr("Resolution"), tr("Optics"), tr("Distance"), tr("Pixel Density"),
+           tr("Scene Width"), tr("Level Reached"), tr("Required Level"), tr("Required Detail"),
+           tr("Lens for Required Level")},
+          figureRows}}};
+    if (!distanceRows.isEmpty())
+        section.tables << ReportTable{levelCaptions, distanceRows};
+    return section;
+}
+
 QList<ReportSection> ReportContent::sections(const QList<StructDeviceItem>& groups,
                                              const Result& result,
-                                             const std::optional<StorageDesign>& design)
+                                             const std::optional<StorageDesign>& design,
+                                             const DetailTables& detailTables)
 {
     QList<QStringList> deviceRows;
     for (const StructDeviceItem& group : groups) {
@@ -116,6 +165,8 @@ QList<ReportSection> ReportContent::sections(const QList<StructDeviceItem>& grou
     };
     if (design)
         content << designSection(*design);
+    if (ImageDetail::anyOptics(groups))
+        content << detailSection(groups, detailTables);
     return content;
 }
 

@@ -1,6 +1,7 @@
 #ifndef REPORTCONTENT_H
 #define REPORTCONTENT_H
 
+#include "core/detailtables.h"
 #include "core/reportsection.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
@@ -24,10 +25,12 @@ class ReportContent
 public:
     // The four sections in their order (devices, space given, time given, bandwidth), each a
     // title and one table; then the storage design, when given: its inputs, the recorders and
-    // disks in all, each recorder to buy, and each group's recording and share.
+    // disks in all, each recorder to buy, and each group's recording and share; then, when a group
+    // has optics, the image detail of those groups, measured against the tables given.
     static QList<ReportSection> sections(const QList<StructDeviceItem>& groups,
                                          const Result& result,
-                                         const std::optional<StorageDesign>& design = std::nullopt);
+                                         const std::optional<StorageDesign>& design = std::nullopt,
+                                         const DetailTables& detailTables = DetailTables());
 
     // The name the save dialog proposes: "<plan name> <date>.pdf", or "Kestrel report <date>.pdf"
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
@@ -39,6 +42,8 @@ private:
     static ReportTable designInputsTable(const DesignInputs& inputs);
     // What to buy, recorder by recorder; the reason instead when no recorder takes the plan.
     static ReportTable recordersTable(const StorageDesign& design);
+    static ReportSection detailSection(const QList<StructDeviceItem>& groups,
+                                       const DetailTables& tables);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef STRUCTDEVICEITEM_H
 #define STRUCTDEVICEITEM_H
 
+#include "core/detailinputs.h"
 #include "core/grouprecording.h"
 #include "core/planenums.h"
 
@@ -23,6 +24,7 @@ struct StructDeviceItem {
     // The complexity the rate was recommended for, so an edit recommends as the add did.
     int iSceneComplexity = int(SceneComplexity::Medium);
     GroupRecording recording;
+    DetailInputs detail{};    // for the image detail; no part of the storage figures
 };
 
 inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
@@ -33,7 +35,7 @@ inline bool operator==(const StructDeviceItem& a, const StructDeviceItem& b)
            a.strFrameRate == b.strFrameRate && a.dBitrate == b.dBitrate &&
            a.iChannelGroupNumber == b.iChannelGroupNumber &&
            a.iViewOrRecording == b.iViewOrRecording && a.iSceneComplexity == b.iSceneComplexity &&
-           a.recording == b.recording;
+           a.recording == b.recording && a.detail == b.detail;
 }
 
 inline bool operator!=(const StructDeviceItem& a, const StructDeviceItem& b)

@@ -3,6 +3,7 @@
 #include "aptui/hintbox.h"
 #include "aptui/tipdialog.h"
 #include "catalogue/bitratetable.h"
+#include "catalogue/detailtablereader.h"
 #include "catalogue/storagecalculator.h"
 #include "core/plantotals.h"
 #include "core/reportcontent.h"
@@ -295,8 +296,8 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
     const QString fileName = askReportFileName();
     if (fileName.isEmpty())
         return;
-    const bool saved =
-        ReportWriter::writePdf(ReportContent::sections(m_groups, result, design), fileName);
+    const bool saved = ReportWriter::writePdf(
+        ReportContent::sections(m_groups, result, design, DetailTableReader::read()), fileName);
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

@@ -504,6 +504,7 @@ StructDeviceItem DeviceEditor::formItem(int number) const
         item.strDeviceType = m_editedItem.strDeviceType;
         item.iViewOrRecording = m_editedItem.iViewOrRecording;
         item.recording = m_editedItem.recording;
+        item.detail = m_editedItem.detail;
         // A scene the catalogue no longer lists could not be shown; the group keeps it.
         if (isFixedRate() && !m_editedItem.strScenceName.isEmpty()) {
             item.strScenceName = m_editedItem.strScenceName;

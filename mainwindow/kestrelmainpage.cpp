@@ -15,6 +15,7 @@
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/capacitycalculation.h"
+#include "mainwindow/imagedetailpanel.h"
 #include "mainwindow/languagemenu.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
@@ -214,9 +215,12 @@ void KestrelMainPage::createPlanActions()
     QAction* design = createPlanAction(tr("Storage design"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
                                        "actionStorageDesign");
     connect(design, &QAction::triggered, this, &KestrelMainPage::onStorageDesign);
+    QAction* detail = createPlanAction(tr("Image detail"), {QKeySequence(Qt::CTRL | Qt::Key_I)},
+                                       "actionImageDetail");
+    connect(detail, &QAction::triggered, this, &KestrelMainPage::onImageDetail);
 
-    m_planActions = {open, save,    saveAs, m_recentMenu->menuAction(), nullptr, undo,
-                     redo, nullptr, design};
+    m_planActions = {open,    save,   saveAs, m_recentMenu->menuAction(), nullptr, undo, redo,
+                     nullptr, design, detail};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -255,6 +259,17 @@ void KestrelMainPage::onStorageDesign()
     m_designPanel->show();
     m_designPanel->raise();
     m_designPanel->activateWindow();
+}
+
+void KestrelMainPage::onImageDetail()
+{
+    if (!m_detailPanel) {
+        m_detailPanel = new ImageDetailPanel(m_planSession, this);
+        m_detailPanel->setObjectName(QStringLiteral("imageDetailPanel"));
+    }
+    m_detailPanel->show();
+    m_detailPanel->raise();
+    m_detailPanel->activateWindow();
 }
 
 void KestrelMainPage::fillRecentMenu()

@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QMenu;
 class AboutDialog;
 class PlanSession;
+class ImageDetailPanel;
 class StorageDesignPanel;
 class CapacityCalculation;
 class UpgradeTool;
@@ -56,9 +57,9 @@ public:
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
     PlanSession* planSession() const { return m_planSession; }
 
-    // Puts the plan entries (open, save, save as, recent plans, undo, redo, storage design) at
-    // the top of a menu; the plan menu has them. The window holds the same actions, so their
-    // shortcuts work without any menu.
+    // Puts the plan entries (open, save, save as, recent plans, undo, redo, storage design, image
+    // detail) at the top of a menu; the plan menu has them. The window holds the same actions, so
+    // their shortcuts work without any menu.
     void addPlanActions(QMenu* menu);
     // Asks about unsaved changes first; false when the plan was not opened.
     bool openPlan(const QString& path);
@@ -88,6 +89,7 @@ public slots:
     // "Clear" with unsaved changes asks about them before the list asks to clear.
     void onClearRequested();
     void onStorageDesign();
+    void onImageDetail();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -132,6 +134,7 @@ private:
     QMenu* m_recentMenu = nullptr;
     QList<QAction*> m_planActions; // in menu order; a null entry stands for a separator
     StorageDesignPanel* m_designPanel = nullptr; // made when first asked for
+    ImageDetailPanel* m_detailPanel = nullptr;   // the same
 };
 
 #endif

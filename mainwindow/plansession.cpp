@@ -184,3 +184,16 @@ void PlanSession::setDesign(const std::optional<DesignInputs>& design)
         design ? tr("Change Storage Design") : tr("Remove Storage Design"), id));
     emit signalPlanChanged();
 }
+
+bool PlanSession::setGroupDetail(qsizetype row, const DetailInputs& detail)
+{
+    const QList<StructDeviceItem> groups = m_list->deviceItems();
+    if (row < 0 || row >= groups.size() || groups.at(row).detail == detail)
+        return false;
+    StructDeviceItem group = groups.at(row);
+    group.detail = detail;
+    // The list keeps its groups under ids that grow with the rows.
+    m_list->updateDeviceItem(m_list->getDeviceData().keys().at(row), group);
+    recordChange(tr("Change Image Detail"));
+    return true;
+}

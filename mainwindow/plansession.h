@@ -55,6 +55,9 @@ public:
     // Gives the plan these design settings, or none, as one undo step; further changes of the
     // same input join that step.
     void setDesign(const std::optional<DesignInputs>& design);
+    // Gives the group in that row of the list these image-detail inputs, as one undo step. False
+    // when there is no such row or nothing changes.
+    bool setGroupDetail(qsizetype row, const DetailInputs& detail);
 
 signals:
     // The name, the path or the unsaved state may have changed.

@@ -535,6 +535,46 @@
         <source>Hours per Day</source>
         <translation>Hours per Day</translation>
     </message>
+    <message>
+        <source>Farthest Distance per Level</source>
+        <translation>Farthest Distance per Level</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>Image detail</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Optics</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>Pixel Density</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>Scene Width</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>Level Reached</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>Required Level</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>Required Detail</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>Lens for Required Level</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -752,6 +792,191 @@
     </message>
 </context>
 <context>
+    <name>ImageDetail</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>Observe</source>
+        <translation>Observe</translation>
+    </message>
+    <message>
+        <source>Recognise</source>
+        <translation>Recognise</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identify</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>Inspect</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm on %2 mm (%3°)</source>
+        <translation>%1 mm on %2 mm (%3°)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 px/m</source>
+        <translation>%1 px/m</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Met</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Not met</translation>
+    </message>
+    <message>
+        <source>no width is known for resolution %1</source>
+        <translation>no width is known for resolution %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailDelegate</name>
+    <message>
+        <source>Field of view</source>
+        <translation>Field of view</translation>
+    </message>
+    <message>
+        <source>Lens and sensor</source>
+        <translation>Lens and sensor</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailPanel</name>
+    <message>
+        <source>Image detail</source>
+        <translation>Image detail</translation>
+    </message>
+    <message>
+        <source>Double-click a group&apos;s optics, distance or required level to change it.</source>
+        <translation>Double-click a group&apos;s optics, distance or required level to change it.</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Channel Group</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Optics</translation>
+    </message>
+    <message>
+        <source>Field of View</source>
+        <translation>Field of View</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focal Length</translation>
+    </message>
+    <message>
+        <source>Sensor Width</source>
+        <translation>Sensor Width</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>Required Level</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>Pixel Density</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>Scene Width</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>Level Reached</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>Required Detail</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>Lens for Required Level</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>Groups short of their required detail: %1</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Select a group for the farthest distance per level.</source>
+        <translation>Select a group for the farthest distance per level.</translation>
+    </message>
+    <message>
+        <source>%1 has no optics.</source>
+        <translation>%1 has no optics.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Farthest distance per level for %1:</source>
+        <translation>Farthest distance per level for %1:</translation>
+    </message>
+</context>
+<context>
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
@@ -832,6 +1057,10 @@
     <message>
         <source>Storage design</source>
         <translation>Storage design</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>Image detail</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1185,22 @@
         <source>%1: could not be saved: %2</source>
         <translation>%1: could not be saved: %2</translation>
     </message>
+    <message>
+        <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
+        <translation>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</translation>
+    </message>
+    <message>
+        <source>%1: give hfovDegrees, or focalLengthMm with sensorWidthMm</source>
+        <translation>%1: give hfovDegrees, or focalLengthMm with sensorWidthMm</translation>
+    </message>
+    <message>
+        <source>%1: needs optics</source>
+        <translation>%1: needs optics</translation>
+    </message>
+    <message>
+        <source>%1: no levels of detail are known</source>
+        <translation>%1: no levels of detail are known</translation>
+    </message>
 </context>
 <context>
     <name>PlanLimits</name>
@@ -989,6 +1234,10 @@
     <message>
         <source>Change Group Recording</source>
         <translation>Change Group Recording</translation>
+    </message>
+    <message>
+        <source>Change Image Detail</source>
+        <translation>Change Image Detail</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,46 @@
         <source>Hours per Day</source>
         <translation>Часов в сутки</translation>
     </message>
+    <message>
+        <source>Farthest Distance per Level</source>
+        <translation>Наибольшее расстояние для уровня</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>Детализация изображения</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Оптика</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>Плотность пикселей</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>Ширина сцены</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>Достигнутый уровень</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>Требуемый уровень</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>Требуемая детализация</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>Объектив для требуемого уровня</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -752,6 +792,191 @@
     </message>
 </context>
 <context>
+    <name>ImageDetail</name>
+    <message>
+        <source>Monitor</source>
+        <translation>Мониторинг</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Обнаружение</translation>
+    </message>
+    <message>
+        <source>Observe</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Recognise</source>
+        <translation>Узнавание</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>Осмотр</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm on %2 mm (%3°)</source>
+        <translation>%1 мм на %2 мм (%3°)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 м</translation>
+    </message>
+    <message>
+        <source>%1 px/m</source>
+        <translation>%1 пикс/м</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Достигнут</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>Не достигнут</translation>
+    </message>
+    <message>
+        <source>no width is known for resolution %1</source>
+        <translation>ширина разрешения %1 неизвестна</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailDelegate</name>
+    <message>
+        <source>Field of view</source>
+        <translation>Угол обзора</translation>
+    </message>
+    <message>
+        <source>Lens and sensor</source>
+        <translation>Объектив и матрица</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> м</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailPanel</name>
+    <message>
+        <source>Image detail</source>
+        <translation>Детализация изображения</translation>
+    </message>
+    <message>
+        <source>Double-click a group&apos;s optics, distance or required level to change it.</source>
+        <translation>Дважды щёлкните оптику, расстояние или требуемый уровень группы, чтобы изменить их.</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>Группа каналов</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>Оптика</translation>
+    </message>
+    <message>
+        <source>Field of View</source>
+        <translation>Угол обзора</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Фокусное расстояние</translation>
+    </message>
+    <message>
+        <source>Sensor Width</source>
+        <translation>Ширина матрицы</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>Требуемый уровень</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>Плотность пикселей</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>Ширина сцены</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>Достигнутый уровень</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>Требуемая детализация</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>Объектив для требуемого уровня</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>Групп ниже требуемой детализации: %1</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Select a group for the farthest distance per level.</source>
+        <translation>Выберите группу, чтобы увидеть наибольшее расстояние для каждого уровня.</translation>
+    </message>
+    <message>
+        <source>%1 has no optics.</source>
+        <translation>У группы %1 не задана оптика.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Farthest distance per level for %1:</source>
+        <translation>Наибольшее расстояние для каждого уровня, %1:</translation>
+    </message>
+</context>
+<context>
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
@@ -832,6 +1057,10 @@
     <message>
         <source>Storage design</source>
         <translation>Проект хранилища</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>Детализация изображения</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1185,22 @@
         <source>%1: could not be saved: %2</source>
         <translation>%1: не удалось сохранить: %2</translation>
     </message>
+    <message>
+        <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
+        <translation>%1: укажите hfovDegrees или focalLengthMm с sensorWidthMm, но не то и другое</translation>
+    </message>
+    <message>
+        <source>%1: give hfovDegrees, or focalLengthMm with sensorWidthMm</source>
+        <translation>%1: укажите hfovDegrees или focalLengthMm с sensorWidthMm</translation>
+    </message>
+    <message>
+        <source>%1: needs optics</source>
+        <translation>%1: требуется оптика</translation>
+    </message>
+    <message>
+        <source>%1: no levels of detail are known</source>
+        <translation>%1: уровни детализации неизвестны</translation>
+    </message>
 </context>
 <context>
     <name>PlanLimits</name>
@@ -989,6 +1234,10 @@
     <message>
         <source>Change Group Recording</source>
         <translation>Изменение записи группы</translation>
+    </message>
+    <message>
+        <source>Change Image Detail</source>
+        <translation>Изменить детализацию изображения</translation>
     </message>
 </context>
 <context>

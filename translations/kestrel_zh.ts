@@ -535,6 +535,46 @@
         <source>Hours per Day</source>
         <translation>每天小时数</translation>
     </message>
+    <message>
+        <source>Farthest Distance per Level</source>
+        <translation>各等级最远距离</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>图像细节</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>光学参数</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>像素密度</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>场景宽度</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>达到等级</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>要求等级</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>细节要求</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>达到要求等级的镜头</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -752,6 +792,191 @@
     </message>
 </context>
 <context>
+    <name>ImageDetail</name>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>探测</translation>
+    </message>
+    <message>
+        <source>Observe</source>
+        <translation>观察</translation>
+    </message>
+    <message>
+        <source>Recognise</source>
+        <translation>辨认</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Inspect</source>
+        <translation>检视</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm on %2 mm (%3°)</source>
+        <translation>%1 mm 镜头，%2 mm 传感器（%3°）</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 px/m</source>
+        <translation>%1 px/m</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>满足</translation>
+    </message>
+    <message>
+        <source>Not met</source>
+        <translation>未满足</translation>
+    </message>
+    <message>
+        <source>no width is known for resolution %1</source>
+        <translation>分辨率 %1 没有已知宽度</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailDelegate</name>
+    <message>
+        <source>Field of view</source>
+        <translation>视场角</translation>
+    </message>
+    <message>
+        <source>Lens and sensor</source>
+        <translation>镜头和传感器</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDetailPanel</name>
+    <message>
+        <source>Image detail</source>
+        <translation>图像细节</translation>
+    </message>
+    <message>
+        <source>Double-click a group&apos;s optics, distance or required level to change it.</source>
+        <translation>双击通道组的光学参数、距离或要求等级即可修改。</translation>
+    </message>
+    <message>
+        <source>Channel Group</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Optics</source>
+        <translation>光学参数</translation>
+    </message>
+    <message>
+        <source>Field of View</source>
+        <translation>视场角</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦距</translation>
+    </message>
+    <message>
+        <source>Sensor Width</source>
+        <translation>传感器宽度</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation>要求等级</translation>
+    </message>
+    <message>
+        <source>Pixel Density</source>
+        <translation>像素密度</translation>
+    </message>
+    <message>
+        <source>Scene Width</source>
+        <translation>场景宽度</translation>
+    </message>
+    <message>
+        <source>Level Reached</source>
+        <translation>达到等级</translation>
+    </message>
+    <message>
+        <source>Required Detail</source>
+        <translation>细节要求</translation>
+    </message>
+    <message>
+        <source>Lens for Required Level</source>
+        <translation>达到要求等级的镜头</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>未达到要求等级的通道组：%1</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Select a group for the farthest distance per level.</source>
+        <translation>选择一个通道组以查看各等级的最远距离。</translation>
+    </message>
+    <message>
+        <source>%1 has no optics.</source>
+        <translation>%1 没有光学参数。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Farthest distance per level for %1:</source>
+        <translation>%1 各等级的最远距离：</translation>
+    </message>
+</context>
+<context>
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
@@ -832,6 +1057,10 @@
     <message>
         <source>Storage design</source>
         <translation>存储设计</translation>
+    </message>
+    <message>
+        <source>Image detail</source>
+        <translation>图像细节</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1185,22 @@
         <source>%1: could not be saved: %2</source>
         <translation>%1：无法保存：%2</translation>
     </message>
+    <message>
+        <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
+        <translation>%1：请给出 hfovDegrees，或 focalLengthMm 与 sensorWidthMm，不能同时给出</translation>
+    </message>
+    <message>
+        <source>%1: give hfovDegrees, or focalLengthMm with sensorWidthMm</source>
+        <translation>%1：请给出 hfovDegrees，或 focalLengthMm 与 sensorWidthMm</translation>
+    </message>
+    <message>
+        <source>%1: needs optics</source>
+        <translation>%1：需要光学参数</translation>
+    </message>
+    <message>
+        <source>%1: no levels of detail are known</source>
+        <translation>%1：没有已知的细节等级</translation>
+    </message>
 </context>
 <context>
     <name>PlanLimits</name>
@@ -989,6 +1234,10 @@
     <message>
         <source>Change Group Recording</source>
         <translation>修改通道组录像</translation>
+    </message>
+    <message>
+        <source>Change Image Detail</source>
+        <translation>修改图像细节</translation>
     </message>
 </context>
 <context>

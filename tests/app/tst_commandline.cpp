@@ -25,6 +25,10 @@ const char kPlan[] = R"({"kestrelPlan": 1, "name": "Warehouse north", "standard"
 const char kDesign[] = R"(, "design": {"motionPercent": 50, "diskTB": 1, "raid": "5",
   "hotSpares": 1, "channelsPerRecorder": 4, "recorderIncomingMbps": 320}})";
 
+// Gate's cameras with a 3.2 mm lens on a 3.6 mm sensor at 12 m: 1920 px over 13.5 m.
+const char kOptics[] = R"("optics": {"focalLengthMm": 3.2, "sensorWidthMm": 3.6}, "distanceM": 12,
+  "requiredLevel": "Identify", )";
+
 struct Run {
     int exitCode = -1;
     QByteArray out;
@@ -192,6 +196,34 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
     }
 
+    // The shipped level and resolution tables reach the summary and the report.
+    void imageDetailWithOptics()
+    {
+        QByteArray json = kPlan;
+        json.replace(R"("name": "Gate", )", QByteArray(R"("name": "Gate", )") + kOptics);
+        const QString plan = write("optics.kestrel", json);
+        const Run run = kestrel({"--summary", plan, "--json"});
+        QVERIFY2(run.exitCode == 0, run.err);
+        const QJsonObject summary = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(summary.value("detailShortfalls"), 1);
+        const QJsonObject detail =
+            summary.value("groups").toArray().at(0).toObject().value("detail").toObject();
+        QCOMPARE(detail.value("pixelsPerMetre"), "142.2");
+        QCOMPARE(detail.value("focalLengthMm"), "5.6");
+        QCOMPARE(detail.value("maxDistanceM").toObject().value("Detect"), "68.3");
+        QVERIFY(!summary.value("groups").toArray().at(1).toObject().contains("detail"));
+
+        const QString pdf = m_dir.filePath("optics.pdf");
+        QCOMPARE(kestrel({"--report", plan, "-o", pdf}).exitCode, 0);
+        const QString text = pdfText(pdf).simplified();
+        for (const char* expected :
+             {"Image detail", "142.2", "Recognise", "Not met", "5.6 mm", "68.3 m"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+        const QString plain = m_dir.filePath("no-optics.pdf");
+        QCOMPARE(kestrel({"--report", write("plain.kestrel", kPlan), "-o", plain}).exitCode, 0);
+        QVERIFY(!pdfText(plain).contains("Image detail"));
+    }
+
     void failuresHaveTheirExitCodes_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -214,6 +246,12 @@ private slots:
             << frameRate +
                    ": groups[0].frameRate: \"26\" is not one of 60, 30, 28, 25, 22, 20, 18, "
                    "16, 15, 12, 10, 8, 6, 5, 4, 3, 2, 1, 1/2, 1/4, 1/8, 1/16\n";
+        const QString unknownLevel = m_dir.filePath("level.kestrel");
+        QTest::newRow("unknown level")
+            << QStringList{"--summary", unknownLevel} << 2
+            << unknownLevel +
+                   ": groups[0].requiredLevel: \"Admire\" is not one of Monitor, Detect, "
+                   "Observe, Recognise, Identify, Inspect\n";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "";
         QTest::newRow("both") << QStringList{"--summary", "a", "--report", "b"} << 2 << "";
         QTest::newRow("report without output") << QStringList{"--report", "a"} << 2 << "";
@@ -236,6 +274,7 @@ private slots:
         write("resolution.kestrel", R"({"kestrelPlan": 1, "groups": [{"resolution": "1080P",
               "frameRate": "30", "bitrateKbps": 1234.5}, {"resolution": "16K"}]})");
         write("framerate.kestrel", R"({"kestrelPlan": 1, "groups": [{"frameRate": "26"}]})");
+        write("level.kestrel", R"({"kestrelPlan": 1, "groups": [{"requiredLevel": "Admire"}]})");
         const Run run = kestrel(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());
