@@ -117,9 +117,8 @@ private slots:
         QCOMPARE(cardList()->count(), 1);
         QCOMPARE(results(), afterOne);
 
-        // Unsaved groups: first what becomes of them, then the list's own question.
+        // Unsaved groups: what becomes of them is the one question; discarding them clears.
         whenModal([](QWidget* question) {
-            whenModal(pressConfirm);
             child<QAbstractButton>(question, "btnDiscard")->click();
         });
         child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
