@@ -773,6 +773,10 @@
         <source>Storage design</source>
         <translation>Storage design</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>New plan</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -907,6 +911,10 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>Remove Storage Design</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>New Plan</translation>
     </message>
 </context>
 <context>

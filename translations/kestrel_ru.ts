@@ -773,6 +773,10 @@
         <source>Storage design</source>
         <translation>Проект хранилища</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>Новый план</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -907,6 +911,10 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>Удаление проекта хранилища</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Новый план</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,10 @@
         <source>Storage design</source>
         <translation>存储设计</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>新建方案</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -907,6 +911,10 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>移除存储设计</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建方案</translation>
     </message>
 </context>
 <context>
