@@ -1,6 +1,7 @@
 #include "aptui/basedialog.h"
 #include "aptui/coverwidget.h"
 #include "cardchild.h"
+#include "catalogue/configuremanager.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
@@ -118,9 +119,8 @@ private slots:
         QCOMPARE(results(), afterOne);
 
         // Unsaved groups: what becomes of them is the one question; discarding them clears.
-        whenModal([](QWidget* question) {
-            child<QAbstractButton>(question, "btnDiscard")->click();
-        });
+        whenModal(
+            [](QWidget* question) { child<QAbstractButton>(question, "btnDiscard")->click(); });
         child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
         QCOMPARE(cardList()->count(), 0);
         QVERIFY(!m_window->isCovered());
@@ -233,6 +233,11 @@ private slots:
         exportAs(target.filePath(QStringLiteral("second.pdf")));
         QCOMPARE(startedIn, QDir(target.path()).absolutePath());
         QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("second.pdf"))));
+        // And so does the first report of the next start.
+        apt::ConfigureManager nextStart;
+        QVERIFY(nextStart.load(m_data->filePath(QStringLiteral("Setup.xml"))));
+        QCOMPARE(nextStart.find(apt::ConfigureManager::ReportFolder)->value(),
+                 QDir(target.path()).absolutePath());
     }
 };
 

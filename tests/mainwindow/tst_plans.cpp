@@ -9,6 +9,7 @@
 #include "devices/deviceeditor.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
+#include "mainwindow/recentplans.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -403,6 +405,20 @@ private slots:
         QVERIFY(nextStart.load(m_data->filePath("Setup.xml")));
         QCOMPARE(nextStart.find(apt::ConfigureManager::RecentPlans)->values(),
                  QStringList{m_data->filePath("plans/first.kestrel")});
+    }
+
+    // The list an earlier version kept in a settings file of its own is not lost.
+    void recentPlansOfTheEarlierStoreAreKept()
+    {
+        const QString earlier = QStringLiteral("/earlier/plan.kestrel");
+        QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
+            .setValue(QStringLiteral("recentPlans"), QStringList{earlier});
+        QCOMPARE(RecentPlans::files(), QStringList{earlier});
+        const QString saved = m_data->filePath("saved.kestrel");
+        QVERIFY(RecentPlans::add(saved));
+        QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
+            .remove(QStringLiteral("recentPlans"));
+        QCOMPARE(RecentPlans::files(), (QStringList{saved, earlier}));
     }
 
     void editInPlaceKeepsPlaceAndNumber()
