@@ -74,7 +74,8 @@ private:
 
     Settings m_settings;     // the program folder's, in file order
     Settings m_userSettings; // the user's copy's
-    QString m_path;          // empty until loaded: then the data folder's Setup.xml
+    // As loaded; before a load, the data folder's Setup.xml and the user's copy.
+    QString m_path;
     QString m_userPath;
 };
 
