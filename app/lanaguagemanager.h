@@ -24,7 +24,7 @@ public:
         QLocale locale;
     };
 
-    // Installs the translations of the language configured in Setup.xml.
+    // Installs the translations of the language the settings name, else the system's.
     LanaguageManager();
     // Installs the translations of the given language number.
     explicit LanaguageManager(int language);

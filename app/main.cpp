@@ -23,10 +23,15 @@ int main(int argc, char* argv[])
         return apt::CommandLine::run(argc, argv);
     const QString id = QObject::tr("Kestrel");
     apt::ToolsApplication app(id, argc, argv);
-    QCoreApplication::setApplicationName(id);
+    // The user's settings go to a folder of this name; the window shows the id.
+    QCoreApplication::setApplicationName(QStringLiteral("kestrel"));
+    QGuiApplication::setApplicationDisplayName(id);
     QCoreApplication::addLibraryPath(
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator() +
         QStringLiteral("plugins"));
+    const QString plan = planArgument();
+    if (apt::handOverPlan(app, plan))
+        return 0;
     if (!apt::initApplication(app)) {
         QCoreApplication::exit(0);
         return -1;
@@ -42,7 +47,7 @@ int main(int argc, char* argv[])
     mainPage->show();
     // The main window has read the catalogue by now; its problems show over the window.
     QTimer::singleShot(0, mainPage, &apt::warnOfUnreadableCatalogue);
-    const QString plan = planArgument();
+    apt::acceptHandedOverPlans(app, mainPage);
     if (!plan.isEmpty())
         QTimer::singleShot(0, mainPage, [mainPage, plan] { mainPage->openPlan(plan); });
     const int result = app.exec();

@@ -9,9 +9,11 @@
 #include "guisettings.h"
 #include "iskinplugin.h"
 #include "logcategories.h"
+#include "mainwindow/kestrelmainpage.h"
 #include "targetpath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -35,6 +37,8 @@ const char* const kProgramStyleSheet = ":/TesselDesk/Qss/Qss/Kestrel/Kestrel.qss
 const char* const kWindowIcon = ":/aptui/complex/Images/System/Complex/calculate.png";
 const int kMinimumDisplayWidth = 1024;
 const int kMinimumDisplayHeight = 768;
+const int kHandOverTimeoutMs = 5000;
+const int kModalRetryMs = 250;
 
 QFont applicationFont(const QString& family)
 {
@@ -220,6 +224,40 @@ bool initApplication(ToolsApplication& app)
         "Display resolution less than 1024*768,are you sure to start the program?");
     return runStartupDialog(question, NM_Kestrel::HintButtons::ConfirmAndCancel) ==
            QDialog::Accepted;
+}
+
+bool handOverPlan(ToolsApplication& app, const QString& plan)
+{
+    if (plan.isEmpty() || !app.isRunning())
+        return false;
+    // The running instance has a working folder of its own.
+    if (!app.sendMessage(QFileInfo(plan).absoluteFilePath(), kHandOverTimeoutMs))
+        return false;
+    qCDebug(lcStartup, "[Tool]Plan handed to the running instance");
+    return true;
+}
+
+void acceptHandedOverPlans(ToolsApplication& app, KestrelMainPage* page)
+{
+    QObject::connect(&app, &ToolsApplication::messageReceived, page,
+                     [page](const QString& plan) { openHandedOverPlan(page, plan); });
+    app.listenForMessages();
+}
+
+void openHandedOverPlan(KestrelMainPage* page, const QString& plan)
+{
+    if (plan.isEmpty())
+        return;
+    page->setWindowState(page->windowState() & ~Qt::WindowMinimized);
+    page->show();
+    page->raise();
+    page->activateWindow();
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalRetryMs, page, [page, plan] { openHandedOverPlan(page, plan); });
+        return;
+    }
+    qCDebug(lcStartup, "[Tool]Opening a plan handed over by another start");
+    page->openPlan(plan);
 }
 
 } // namespace apt

@@ -10,6 +10,7 @@
 #include <QString>
 
 class ISkinPlugin;
+class KestrelMainPage;
 
 namespace apt
 {
@@ -18,6 +19,15 @@ class ToolsApplication;
 
 // Everything start-up does before the main window exists. False: the program must not go on.
 bool initApplication(ToolsApplication& app);
+
+// A start with a plan while another instance runs hands the plan to that one: true when it took
+// it, and this start has nothing more to do.
+bool handOverPlan(ToolsApplication& app, const QString& plan);
+// Plans handed over by later starts open in the window, which comes to the front for them.
+void acceptHandedOverPlans(ToolsApplication& app, KestrelMainPage* page);
+// Brings the window to the front and opens the plan through the usual unsaved-changes question,
+// once no other dialog of the window waits for an answer.
+void openHandedOverPlan(KestrelMainPage* page, const QString& plan);
 
 // The program's default font, also the report's.
 QFont defaultApplicationFont();

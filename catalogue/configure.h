@@ -2,23 +2,27 @@
 #define CONFIGURE_H
 
 #include <QString>
+#include <QStringList>
 
 namespace apt
 {
 
-// One setting of Setup.xml: the element's tag name and the text of its "Value" child.
+// One setting of Setup.xml: the element's tag name and the texts of its "Value" children. Most
+// settings have one; a list (the recent plans) has one per entry.
 class Configure
 {
 public:
-    Configure(const QString& name, const QString& value) : m_name(name), m_value(value) {}
+    Configure(const QString& name, const QStringList& values) : m_name(name), m_values(values) {}
     virtual ~Configure() = default;
 
     const QString& name() const { return m_name; }
-    const QString& value() const { return m_value; }
+    // The first value; null when the setting has none.
+    QString value() const { return m_values.value(0); }
+    const QStringList& values() const { return m_values; }
 
 private:
     QString m_name;
-    QString m_value;
+    QStringList m_values;
 };
 
 } // namespace apt

@@ -6,6 +6,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace
 {
 const char* const kCodecName = "GB2312";
@@ -36,6 +38,39 @@ QString serialise(const QDomDocument& document)
         node.save(stream, 0);
     stream.flush();
     return text;
+}
+
+// The codec behind "GB2312" is GBK, but readers take the file as GB2312 proper: ASCII and pairs
+// of bytes from 0xA1 on. Anything else (most of Unicode, traditional Chinese included) goes as a
+// character reference, or it would come back garbled or lose the whole file.
+bool isGb2312(const QByteArray& encoded)
+{
+    if (encoded.size() == 1)
+        return uchar(encoded[0]) < 0x80;
+    return encoded.size() == 2 && uchar(encoded[0]) >= 0xA1 && uchar(encoded[1]) >= 0xA1;
+}
+
+QByteArray encode(const QString& text, QTextCodec* codec)
+{
+    QByteArray bytes;
+    for (const uint codePoint : text.toUcs4()) {
+        const QString character =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+        const QByteArray encoded = codec->fromUnicode(character);
+        if (codec->canEncode(character) && isGb2312(encoded))
+            bytes += encoded;
+        else
+            bytes += "&#x" + QByteArray::number(codePoint, 16) + ';';
+    }
+    return bytes;
+}
+
+// The characters of XML 1.0: tab, line breaks and everything from the space on but the
+// surrogates, U+FFFE and U+FFFF.
+bool isXmlCharacter(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 } // namespace
 
@@ -73,7 +108,7 @@ bool XmlNode::save(const QString& path) const
     }
     QDomDocument document = m_document;
     declareGb2312(document);
-    return SaveWholeFile(path, codec->fromUnicode(serialise(document)));
+    return SaveWholeFile(path, encode(serialise(document), codec));
 }
 
 void XmlNode::createRoot(const QString& name)
@@ -125,9 +160,22 @@ QString XmlNode::text() const
     return QString();
 }
 
+void XmlNode::removeChildren(const QString& name)
+{
+    QDomElement e = m_element.firstChildElement(name);
+    while (!e.isNull()) {
+        const QDomElement next = e.nextSiblingElement(name);
+        m_element.removeChild(e);
+        e = next;
+    }
+}
+
 bool XmlNode::setText(const QString& text)
 {
     if (m_element.isNull())
+        return false;
+    const QList<uint> codePoints = text.toUcs4();
+    if (!std::all_of(codePoints.begin(), codePoints.end(), isXmlCharacter))
         return false;
     for (QDomNode n = m_element.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isText()) {

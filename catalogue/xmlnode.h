@@ -19,7 +19,8 @@ public:
     bool load(const QString& path);
     // As load, for a file read already.
     bool loadContent(TesselGUIToolkit::XmlFileRead read, const QByteArray& content);
-    // Writes the whole document in GB2312; false when any of it could not be written. A failed
+    // Writes the whole document in GB2312, characters it has no code for as character
+    // references; false when any of it could not be written. A failed
     // save keeps the old file, except in a folder that takes no new files, where it is written in
     // place.
     bool save(const QString& path) const;
@@ -34,8 +35,12 @@ public:
     // First element of that name anywhere below this one, in document order.
     XmlNode child(const QString& name) const;
     XmlNode addChild(const QString& name);
+    // Removes the direct children of that name.
+    void removeChildren(const QString& name);
 
     QString text() const;
+    // False for a text with characters XML cannot hold: written, they would leave a file no
+    // reader takes.
     bool setText(const QString& text);
 
 private:

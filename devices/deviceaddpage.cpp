@@ -3,12 +3,14 @@
 #include "aptui/hintbox.h"
 #include "aptui/tipdialog.h"
 #include "catalogue/bitratetable.h"
+#include "catalogue/configuremanager.h"
 #include "catalogue/detailtablereader.h"
 #include "catalogue/storagecalculator.h"
 #include "core/plantotals.h"
 #include "core/reportcontent.h"
 #include "core/standardconversion.h"
 #include "devices/deviceitemwidget.h"
+#include "dialogfolder.h"
 #include "report/reportwriter.h"
 
 #include "ui_deviceaddpage.h"
@@ -20,7 +22,6 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
-#include <QStandardPaths>
 
 using NM_Kestrel::DeviceItemWidget;
 
@@ -268,14 +269,10 @@ void DeviceAddPage::sendBandwidth(const PlanTotals& totals)
 
 QString DeviceAddPage::askReportFileName()
 {
-    if (m_reportFolder.isEmpty()) {
-        m_reportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        // Not every home has one; the dialog would otherwise drop the proposed name.
-        if (!QFileInfo(m_reportFolder).isDir())
-            m_reportFolder = QDir::homePath();
-    }
+    apt::ConfigureManager* settings = apt::ConfigureManager::GetInstance();
+    const apt::Configure* lastFolder = settings->find(apt::ConfigureManager::ReportFolder);
     const QString proposal =
-        QDir(m_reportFolder)
+        QDir(TesselGUIToolkit::DialogFolder(lastFolder ? lastFolder->value() : QString()))
             .filePath(ReportContent::proposedFileName(m_planName, QDate::currentDate()));
     QFileDialog dialog(this, tr("Save File"), proposal, tr("File (*.pdf )"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -285,7 +282,8 @@ QString DeviceAddPage::askReportFileName()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString fileName = dialog.selectedFiles().constFirst();
-    m_reportFolder = QFileInfo(fileName).absolutePath();
+    // Only a convenience: the settings warn when they cannot keep it.
+    settings->setValue(apt::ConfigureManager::ReportFolder, QFileInfo(fileName).absolutePath());
     return fileName;
 }
 

@@ -76,6 +76,8 @@ public slots:
                              const std::optional<StorageDesign>& design = std::nullopt);
     // Replaces the group in place: same row, same id; nothing happens for an unknown id.
     void updateDeviceItem(long long id, StructDeviceItem item);
+    // Empties the list without asking: for callers that have asked already.
+    void clearAll();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,7 +88,6 @@ private:
     void addAll(const QList<StructDeviceItem>& items);
     void editDeviceItem(long long id);
     bool askAndClear();
-    void clearAll();
     void sendTotals();
     void sendBandwidth(const PlanTotals& totals);
     QString askReportFileName();
@@ -102,7 +103,6 @@ private:
     // Computes nothing here; building it refreshes the recorder table from the hand-kept CSV.
     std::unique_ptr<StorageCalculator> m_storageCalculator;
     QString m_planName;
-    QString m_reportFolder; // where the last report went; the Documents folder before that
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "dialogfolder.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/capacitycalculation.h"
 #include "mainwindow/imagedetailpanel.h"
@@ -188,6 +189,8 @@ void KestrelMainPage::initConnections()
 
 void KestrelMainPage::createPlanActions()
 {
+    QAction* newPlan = createPlanAction(tr("New plan"), {QKeySequence::New}, "actionNewPlan");
+    connect(newPlan, &QAction::triggered, this, &KestrelMainPage::onNewPlan);
     QAction* open = createPlanAction(tr("Open Plan..."), {QKeySequence::Open}, "actionOpenPlan");
     connect(open, &QAction::triggered, this, &KestrelMainPage::onOpenPlan);
     QAction* save = createPlanAction(tr("Save Plan"), {QKeySequence::Save}, "actionSavePlan");
@@ -219,8 +222,8 @@ void KestrelMainPage::createPlanActions()
                                        "actionImageDetail");
     connect(detail, &QAction::triggered, this, &KestrelMainPage::onImageDetail);
 
-    m_planActions = {open,    save,   saveAs, m_recentMenu->menuAction(), nullptr, undo, redo,
-                     nullptr, design, detail};
+    m_planActions = {newPlan, open, save,    saveAs, m_recentMenu->menuAction(), nullptr,
+                     undo,    redo, nullptr, design, detail};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -345,13 +348,27 @@ bool KestrelMainPage::openPlanFile(const QString& path)
     return true;
 }
 
+void KestrelMainPage::onNewPlan()
+{
+    if (maySaveOrDiscard())
+        m_planSession->startNew();
+}
+
+QString KestrelMainPage::planFolder() const
+{
+    QString file = m_planSession->filePath();
+    if (file.isEmpty())
+        file = RecentPlans::files().value(0);
+    return TesselGUIToolkit::DialogFolder(file.isEmpty() ? QString()
+                                                         : QFileInfo(file).absolutePath());
+}
+
 void KestrelMainPage::onOpenPlan()
 {
     if (!maySaveOrDiscard())
         return;
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open Plan"), QFileInfo(m_planSession->filePath()).path(),
-        tr("Kestrel plans (*.%1)").arg(PlanFile::suffix()));
+        this, tr("Open Plan"), planFolder(), tr("Kestrel plans (*.%1)").arg(PlanFile::suffix()));
     if (!path.isEmpty())
         openPlanFile(path);
 }
@@ -376,7 +393,9 @@ bool KestrelMainPage::onSavePlan()
 
 bool KestrelMainPage::onSavePlanAs()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Plan"), m_planSession->filePath(),
+    const QString proposal =
+        m_planSession->filePath().isEmpty() ? planFolder() : m_planSession->filePath();
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Plan"), proposal,
                                                 tr("Kestrel plans (*.%1)").arg(PlanFile::suffix()));
     if (path.isEmpty())
         return false;
@@ -387,8 +406,12 @@ bool KestrelMainPage::onSavePlanAs()
 
 void KestrelMainPage::onClearRequested()
 {
-    if (maySaveOrDiscard())
-        static_cast<DeviceAddPage*>(getDeviceAddPage())->onClearDeviceItems();
+    auto* list = static_cast<DeviceAddPage*>(getDeviceAddPage());
+    // One question for one click: an answer about the unsaved changes is the answer to clear.
+    if (!m_planSession->isModified())
+        list->onClearDeviceItems();
+    else if (maySaveOrDiscard())
+        list->clearAll();
 }
 
 QObject* KestrelMainPage::getDeviceAddPage() const
@@ -471,25 +494,29 @@ void KestrelMainPage::resizeEvent(QResizeEvent* event)
 
 void KestrelMainPage::closeEvent(QCloseEvent* event)
 {
-    if (!maySaveOrDiscard()) {
+    // One question for one click: an answer about the unsaved changes is the answer to exit.
+    const bool askedAboutChanges = m_planSession->isModified();
+    if (!maySaveOrDiscard() || (!askedAboutChanges && !confirmExit())) {
         event->ignore();
         return;
     }
+    // A download still running would otherwise hold the program after its window is gone.
+    if (m_upgradeTool)
+        m_upgradeTool->cancelDownload();
+    event->accept();
+}
+
+bool KestrelMainPage::confirmExit()
+{
     setCover(true);
     NM_Kestrel::TipDialog dialog(nullptr);
     dialog.resize(350, 220);
     dialog.setTitle(tr("Exit"));
     dialog.setText(tr("Exit the Kestrel software?"));
     centre(&dialog);
-    if (dialog.exec() == QDialog::Accepted) {
-        // A download still running would otherwise hold the program after its window is gone.
-        if (m_upgradeTool)
-            m_upgradeTool->cancelDownload();
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
     setCover(false);
+    return confirmed;
 }
 
 void KestrelMainPage::centre(QWidget* dialog) const

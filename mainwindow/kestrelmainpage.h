@@ -57,9 +57,9 @@ public:
     UpgradeTool* upgradeTool() const { return m_upgradeTool.get(); }
     PlanSession* planSession() const { return m_planSession; }
 
-    // Puts the plan entries (open, save, save as, recent plans, undo, redo, storage design, image
-    // detail) at the top of a menu; the plan menu has them. The window holds the same actions, so
-    // their shortcuts work without any menu.
+    // Puts the plan entries (new, open, save, save as, recent plans, undo, redo, storage design,
+    // image detail) at the top of a menu; the plan menu has them. The window holds the same
+    // actions, so their shortcuts work without any menu.
     void addPlanActions(QMenu* menu);
     // Asks about unsaved changes first; false when the plan was not opened.
     bool openPlan(const QString& path);
@@ -83,10 +83,12 @@ public slots:
     void OnMenuUpdateClicked();
     void onCheckUpdate();
     void onUpdateCheckOver(bool isNeedUpdate);
+    // Asks about unsaved changes, then starts an untitled plan as a new window would.
+    void onNewPlan();
     void onOpenPlan();
     bool onSavePlan();
     bool onSavePlanAs();
-    // "Clear" with unsaved changes asks about them before the list asks to clear.
+    // "Clear" with unsaved changes asks about them instead of the list's own question.
     void onClearRequested();
     void onStorageDesign();
     void onImageDetail();
@@ -110,6 +112,9 @@ private:
     // True when the plan may be replaced or left: nothing unsaved, saved, or discarded.
     bool maySaveOrDiscard();
     void showPlanError(const QString& message);
+    bool confirmExit();
+    // Where the plan dialogs start: the open plan's folder, else the last plan's, else Documents.
+    QString planFolder() const;
     // Each tells the user when it fails; they keep the recent plans.
     bool openPlanFile(const QString& path);
     bool savePlanFile(const QString& path);

@@ -1,8 +1,7 @@
 #include "mainwindow/languagemenu.h"
 
-#include "catalogue/configuremanager.h"
 #include "aptui/hintbox.h"
-#include "targetpath.h"
+#include "catalogue/configuremanager.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -17,11 +16,6 @@ struct Language {
 
 // Each language is listed in its own words, whatever the interface's language is.
 const Language kLanguages[] = {{0, "English"}, {1, "中文"}, {8, "Русский"}};
-
-QString setupPath()
-{
-    return TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
-}
 } // namespace
 
 LanguageMenu::LanguageMenu(QWidget* parent)
@@ -44,10 +38,11 @@ void LanguageMenu::onLanguageChosen(int language)
 {
     if (language == m_chosen)
         return;
-    if (!apt::ConfigureManager::saveValue(apt::ConfigureManager::Translator,
-                                          QString::number(language), setupPath())) {
+    QString failedPath;
+    if (!apt::ConfigureManager::GetInstance()->setValue(apt::ConfigureManager::Translator,
+                                                        QString::number(language), &failedPath)) {
         checkChosen();
-        showHint(tr("Cannot save the language to %1.").arg(QDir::toNativeSeparators(setupPath())));
+        showHint(tr("Cannot save the language to %1.").arg(QDir::toNativeSeparators(failedPath)));
         return;
     }
     m_chosen = language;

@@ -5,7 +5,7 @@
 
 class QActionGroup;
 
-// The "Language" submenu: each language under its own name. A choice is written to Setup.xml
+// The "Language" submenu: each language under its own name. A choice is written to the settings
 // and shows after a restart, since the translations are installed once at start-up.
 class LanguageMenu : public aptui::Menu
 {

@@ -43,7 +43,7 @@ int designStepId(const DesignInputs& a, const DesignInputs& b)
 PlanSession::PlanSession(DeviceEditor* editor, DeviceAddPage* list, DataCalculatorPage* calculator,
                          CapacityCalculation* panel, QObject* parent)
     : QObject(parent), m_editor(editor), m_list(list), m_calculator(calculator), m_panel(panel),
-      m_savedInputs(calculator->inputs()), m_last(currentPlan())
+      m_savedInputs(calculator->inputs()), m_last(currentPlan()), m_newPlan(m_last)
 {
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &PlanSession::signalStateChanged);
     connect(calculator, &DataCalculatorPage::signalInputsChanged, this,
@@ -94,13 +94,23 @@ bool PlanSession::open(const QString& path, QString& error)
     Snapshot opened{Plan(), path};
     if (!PlanCatalogueCheck::read(path, opened.plan, error))
         return false;
+    replaceWhole(opened, tr("Open Plan"));
+    return true;
+}
+
+void PlanSession::startNew()
+{
+    replaceWhole(Snapshot{m_newPlan, QString()}, tr("New Plan"));
+}
+
+void PlanSession::replaceWhole(const Snapshot& next, const QString& text)
+{
     const Snapshot before{currentPlan(), m_path};
-    restore(opened, true);
-    m_undoStack.push(new PlanChangeCommand(this, before, opened, true, tr("Open Plan")));
+    restore(next, true);
+    m_undoStack.push(new PlanChangeCommand(this, before, next, true, text));
     m_undoStack.setClean();
     m_savedInputs = m_calculator->inputs();
     emit signalStateChanged();
-    return true;
 }
 
 bool PlanSession::save(const QString& path, QString& error)

@@ -45,6 +45,8 @@ public:
     // On failure the plan stays as it was and error says why, naming the file.
     bool open(const QString& path, QString& error);
     bool save(const QString& path, QString& error);
+    // The plan a new window starts with, untitled and without a file, as one undo step.
+    void startNew();
 
     // Puts a snapshot into the pages without recording it as a change.
     void restore(const Snapshot& snapshot, bool wholePlan);
@@ -71,6 +73,9 @@ public slots:
     void recordChange(const QString& text);
 
 private:
+    // Puts in a whole plan with its path, as one undo step, and counts it as saved.
+    void replaceWhole(const Snapshot& next, const QString& text);
+
     DeviceEditor* m_editor;
     DeviceAddPage* m_list;
     DataCalculatorPage* m_calculator;
@@ -80,7 +85,8 @@ private:
     QString m_name;
     CalculatorInputs m_savedInputs; // the calculator's inputs as last opened or saved
     std::optional<DesignInputs> m_design;
-    Plan m_last; // the list, standard and design as the last undo step left them
+    Plan m_last;          // the list, standard and design as the last undo step left them
+    const Plan m_newPlan; // as the window started
     bool m_restoring = false;
 };
 

@@ -1,40 +1,47 @@
 #include "mainwindow/recentplans.h"
 
+#include "catalogue/configuremanager.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
+using apt::ConfigureManager;
+
 namespace
 {
-const char kKey[] = "recentPlans";
-
-QSettings settings()
+// Where earlier versions kept the list; read until the settings hold a list of their own.
+QStringList earlierList()
 {
-    return QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"));
+    return QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
+        .value(QStringLiteral("recentPlans"))
+        .toStringList();
 }
 } // namespace
 
 QStringList RecentPlans::files()
 {
-    return settings().value(QLatin1String(kKey)).toStringList().mid(0, kMaxCount);
+    const apt::Configure* setting =
+        ConfigureManager::GetInstance()->find(ConfigureManager::RecentPlans);
+    return (setting ? setting->values() : earlierList()).mid(0, kMaxCount);
 }
 
-void RecentPlans::add(const QString& path)
+bool RecentPlans::add(const QString& path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     QStringList list = files();
     list.removeAll(file);
     list.prepend(file);
-    store(list.mid(0, kMaxCount));
+    return store(list.mid(0, kMaxCount));
 }
 
-void RecentPlans::remove(const QString& path)
+bool RecentPlans::remove(const QString& path)
 {
     QStringList list = files();
     list.removeAll(QFileInfo(path).absoluteFilePath());
-    store(list);
+    return store(list);
 }
 
-void RecentPlans::store(const QStringList& files)
+bool RecentPlans::store(const QStringList& files)
 {
-    settings().setValue(QLatin1String(kKey), files);
+    return ConfigureManager::GetInstance()->setValues(ConfigureManager::RecentPlans, files);
 }

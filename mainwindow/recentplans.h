@@ -4,18 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-// The plans opened or saved last, newest first, kept in the user's settings.
+// The plans opened or saved last, newest first, kept with the program's settings. Adding or
+// removing one is false when the settings could not be written; the settings warn of it.
 class RecentPlans
 {
 public:
     static constexpr int kMaxCount = 6;
 
     static QStringList files();
-    static void add(const QString& path);
-    static void remove(const QString& path);
+    static bool add(const QString& path);
+    static bool remove(const QString& path);
 
 private:
-    static void store(const QStringList& files);
+    static bool store(const QStringList& files);
 };
 
 #endif

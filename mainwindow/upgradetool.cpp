@@ -2,6 +2,7 @@
 
 #include "aptui/warningdialog.h"
 #include "catalogue/xmlnode.h"
+#include "logcategories.h"
 #include "mainwindow/downloaddialog.h"
 #include "targetpath.h"
 #include "ui_upgradetool.h"
@@ -70,7 +71,9 @@ void UpgradeTool::setPrompt(bool prompt)
         settingValue(root, kServerAddress).setText(m_serverAddress);
     }
     settingValue(root, kPrompt).setText(prompt ? QStringLiteral("1") : QStringLiteral("0"));
-    root.save(settingsPath());
+    // The choice still holds for this run.
+    if (!root.save(settingsPath()))
+        qCWarning(lcUpdate) << "Cannot save the update prompt choice to" << settingsPath();
 }
 
 void UpgradeTool::checkUpdate()

@@ -1062,6 +1062,10 @@
         <source>Image detail</source>
         <translation>Image detail</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>New plan</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1238,6 +1242,10 @@
     <message>
         <source>Change Image Detail</source>
         <translation>Change Image Detail</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>New Plan</translation>
     </message>
 </context>
 <context>

@@ -1062,6 +1062,10 @@
         <source>Image detail</source>
         <translation>Детализация изображения</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>Новый план</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1238,6 +1242,10 @@
     <message>
         <source>Change Image Detail</source>
         <translation>Изменить детализацию изображения</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>Новый план</translation>
     </message>
 </context>
 <context>

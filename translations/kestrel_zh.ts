@@ -1062,6 +1062,10 @@
         <source>Image detail</source>
         <translation>图像细节</translation>
     </message>
+    <message>
+        <source>New plan</source>
+        <translation>新建方案</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1238,6 +1242,10 @@
     <message>
         <source>Change Image Detail</source>
         <translation>修改图像细节</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建方案</translation>
     </message>
 </context>
 <context>

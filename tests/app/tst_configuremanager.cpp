@@ -1,12 +1,19 @@
 #include "app/lanaguagemanager.h"
 #include "app/toolsapplication.h"
 #include "catalogue/configuremanager.h"
+#include "cgenericds.h"
+#include "readonlyfolder.h"
 #include "testdatadir.h"
+#include "testhome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 using apt::ConfigureManager;
 using apt::LanaguageManager;
@@ -17,19 +24,48 @@ QByteArray setupXml(const QByteArray& settings)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Setup>" + settings + "</Setup>\n";
 }
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The value this one file holds for the key.
+QString valueIn(const QString& path, int key)
+{
+    TesselGUIToolkit::CGenericDS root;
+    root.LoadXML(path);
+    return root.GetChildByName(ConfigureManager::keyName(key))
+        .GetChildByName(QStringLiteral("Value"))
+        .GetValue();
+}
+
+const QFileDevice::Permissions kReadOnlyFile =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 } // namespace
 
 class TestConfigureManager : public QObject
 {
     Q_OBJECT
 
+private:
+    // The user's copy lives in a home of the test's own; each case starts without one.
+    TestHome m_home;
+
 private slots:
+    void init()
+    {
+        QVERIFY(m_home.isValid());
+        QFile::remove(ConfigureManager::userSetupPath());
+    }
+
     void missingFileHoldsNothing()
     {
         TestDataDir data;
         ConfigureManager settings;
         QVERIFY(!settings.load(data.filePath("Setup.xml")));
-        QCOMPARE(settings.language(), 0u);
+        QCOMPARE(settings.language(), ConfigureManager::languageForLocale(QLocale::system()));
         QVERIFY(!settings.skin());
         QVERIFY(!settings.find(ConfigureManager::Translator));
     }
@@ -67,7 +103,7 @@ private slots:
         ConfigureManager settings;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Setup.xml is refused: "));
         QVERIFY(!settings.load(data.filePath("Setup.xml")));
-        QCOMPARE(settings.language(), 0u);
+        QCOMPARE(settings.language(), ConfigureManager::languageForLocale(QLocale::system()));
         QVERIFY(!settings.skin());
     }
 
@@ -75,7 +111,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<uint>("language");
-        QTest::newRow("absent") << QByteArray("<Skin><Value>CommonSkin</Value></Skin>") << 0u;
+        QTest::newRow("absent") << QByteArray("<Skin><Value>CommonSkin</Value></Skin>")
+                                << ConfigureManager::languageForLocale(QLocale::system());
         QTest::newRow("empty value")
             << QByteArray("<Translator><Value></Value></Translator>") << 0u;
         QTest::newRow("no value element") << QByteArray("<Translator/>") << 0u;
@@ -109,7 +146,7 @@ private slots:
         QVERIFY(manager.skin()->value().isEmpty());
         QCOMPARE(manager.find(ConfigureManager::VersionType)->name(),
                  QStringLiteral("VersionType"));
-        QVERIFY(!manager.find(8));
+        QVERIFY(!manager.find(ConfigureManager::ReportFolder + 1));
         QVERIFY(!manager.find(-1));
         QCOMPARE(ConfigureManager::keyName(99), QString());
     }
@@ -179,6 +216,129 @@ private slots:
         QVERIFY(QDir(data.path()).mkdir("Folder.xml"));
         QVERIFY(!ConfigureManager::saveValue(ConfigureManager::Translator, "1",
                                              data.filePath("Folder.xml")));
+    }
+
+    void firstStartFollowsTheSystemLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<uint>("language");
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << 1u;
+        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::Taiwan) << 1u;
+        QTest::newRow("ru_UA") << QLocale(QLocale::Russian, QLocale::Ukraine) << 8u;
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << 0u;
+        QTest::newRow("C") << QLocale::c() << 0u;
+    }
+
+    void firstStartFollowsTheSystemLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(uint, language);
+        QCOMPARE(ConfigureManager::languageForLocale(locale), language);
+    }
+
+    // Where a value goes: the program folder's file while it can be written and the user's copy
+    // does not have the setting, else the user's copy. Either way the next start reads it.
+    void valueGoesWhereItIsKeptAndRead_data()
+    {
+        QTest::addColumn<bool>("programWritable");
+        QTest::addColumn<bool>("userHasSetting");
+        QTest::addColumn<bool>("inUserCopy");
+        QTest::newRow("writable program folder") << true << false << false;
+        QTest::newRow("read-only program folder") << false << false << true;
+        QTest::newRow("user copy has it") << true << true << true;
+        QTest::newRow("both") << false << true << true;
+    }
+
+    void valueGoesWhereItIsKeptAndRead()
+    {
+        QFETCH(bool, programWritable);
+        QFETCH(bool, userHasSetting);
+        QFETCH(bool, inUserCopy);
+        TestDataDir data;
+        const QByteArray shipped = setupXml("<Translator><Value>0</Value></Translator>"
+                                            "<Skin><Value>CommonSkin</Value></Skin>");
+        QVERIFY(data.writeFile("Setup.xml", shipped));
+        const QString program = data.filePath("Setup.xml");
+        const QString user = ConfigureManager::userSetupPath();
+        QVERIFY(user.startsWith(QDir::fromNativeSeparators(qEnvironmentVariable("HOME"))));
+        if (userHasSetting) {
+            QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+            QVERIFY(ConfigureManager::saveValue(ConfigureManager::Translator, "8", user));
+        }
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (!programWritable) {
+            QVERIFY(QFile::setPermissions(program, kReadOnlyFile));
+            readOnly = std::make_unique<ReadOnlyFolder>(data.path());
+            if (!readOnly->refusesNewFiles())
+                QSKIP("This system lets the test make files in a read-only folder");
+        }
+        ConfigureManager settings;
+        QVERIFY(settings.load(program));
+        QCOMPARE(settings.language(), userHasSetting ? 8u : 0u);
+
+        QString failedPath;
+        QVERIFY(settings.setValue(ConfigureManager::Translator, "1", &failedPath));
+        QVERIFY(failedPath.isEmpty());
+        QCOMPARE(settings.language(), 1u);
+        QCOMPARE(valueIn(program, ConfigureManager::Translator), inUserCopy ? "0" : "1");
+        if (inUserCopy)
+            QCOMPARE(valueIn(user, ConfigureManager::Translator), QStringLiteral("1"));
+        else
+            QVERIFY(!QFileInfo::exists(user));
+        if (!programWritable)
+            QCOMPARE(contentOf(program), shipped);
+
+        ConfigureManager nextStart;
+        nextStart.load(program);
+        QCOMPARE(nextStart.language(), 1u);
+        QCOMPARE(nextStart.skin()->value(), QStringLiteral("CommonSkin"));
+    }
+
+    void valueNoFileTakesIsRefusedAndNamesTheUsersCopy()
+    {
+        TestDataDir data;
+        QVERIFY(data.writeFile("Setup.xml", setupXml("<Skin><Value>CommonSkin</Value></Skin>")));
+        const QString program = data.filePath("Setup.xml");
+        const QString user = ConfigureManager::userSetupPath();
+        // A copy no reader can make sense of would lose the user's other settings if replaced.
+        QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+        QFile broken(user);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<Setup><Translator>");
+        broken.close();
+        QVERIFY(QFile::setPermissions(program, kReadOnlyFile));
+        ReadOnlyFolder readOnly(data.path());
+        if (!readOnly.refusesNewFiles())
+            QSKIP("This system lets the test make files in a read-only folder");
+
+        ConfigureManager settings;
+        settings.load(program);
+        const unsigned int before = settings.language();
+        QString failedPath;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot save the setting"));
+        QVERIFY(!settings.setValue(ConfigureManager::Translator, "8", &failedPath));
+        QCOMPARE(failedPath, user);
+        QCOMPARE(settings.language(), before);
+        QCOMPARE(contentOf(user), QByteArray("<Setup><Translator>"));
+    }
+
+    void listKeepsEveryEntryInOrder()
+    {
+        TestDataDir data;
+        const QString program = data.filePath("Setup.xml");
+        const QStringList plans = {QStringLiteral("/home/zoë/Café plan.kestrel"),
+                                   QStringLiteral("/srv/plans/a&b <c>.kestrel"),
+                                   QStringLiteral("/tmp/📁/x.kestrel")};
+        ConfigureManager settings;
+        settings.load(program);
+        QVERIFY(settings.setValues(ConfigureManager::RecentPlans, plans));
+        QVERIFY(settings.setValues(ConfigureManager::RecentPlans, plans.mid(1)));
+        ConfigureManager nextStart;
+        QVERIFY(nextStart.load(program));
+        QCOMPARE(nextStart.find(ConfigureManager::RecentPlans)->values(), plans.mid(1));
+        QVERIFY(settings.setValues(ConfigureManager::RecentPlans, {}));
+        QVERIFY(nextStart.load(program));
+        QCOMPARE(nextStart.find(ConfigureManager::RecentPlans)->values(), QStringList());
     }
 
     void languageInstallsTheTableFiles_data()

@@ -33,7 +33,8 @@ class TestKestrelProcess : public QObject
 private:
     std::unique_ptr<TestDataDir> m_data;
 
-    std::unique_ptr<QProcess> start(int screenWidth, int screenHeight)
+    std::unique_ptr<QProcess> start(int screenWidth, int screenHeight,
+                                    const QStringList& arguments = QStringList())
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -46,9 +47,12 @@ private:
         environment.insert("QT_LOGGING_RULES", "kestrel.startup.debug=true");
         // Its own temporary folder gives the program an instance lock no other run shares.
         environment.insert("TMPDIR", m_data->filePath("tmp"));
+        // Nor may the user's own settings change what the program shows.
+        environment.insert("HOME", m_data->filePath("home"));
+        environment.insert("XDG_CONFIG_HOME", m_data->filePath("home/.config"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(QStringLiteral(KESTREL_PROGRAM_DIR "/kestrel"), QStringList());
+        process->start(QStringLiteral(KESTREL_PROGRAM_DIR "/kestrel"), arguments);
         return process;
     }
 
@@ -127,6 +131,29 @@ private slots:
         const QByteArray thirdOutput = finish(*third, &exitCode);
         QVERIFY2(!thirdOutput.contains("already running"), thirdOutput);
         QVERIFY2(thirdOutput.contains("Display resolution less than 1024*768"), thirdOutput);
+    }
+
+    // A double click on a plan while the program runs: the running window opens it.
+    void secondStartWithAPlanHandsItOver()
+    {
+        auto first = start(1366, 768);
+        QByteArray firstOutput;
+        QVERIFY2(waitForLine(*first, "[Tool]LoadSkin = CommonSkin Success", &firstOutput),
+                 firstOutput);
+        QVERIFY(m_data->writeFile("plans/north.kestrel", R"({"kestrelPlan": 1, "groups": []})"));
+
+        auto second = start(1366, 768, {m_data->filePath("plans/north.kestrel")});
+        int exitCode = -1;
+        const QByteArray secondOutput = finish(*second, &exitCode);
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(!secondOutput.contains("already running"), secondOutput);
+        QVERIFY2(secondOutput.contains("[Tool]Plan handed to the running instance"), secondOutput);
+        QVERIFY2(
+            waitForLine(*first, "[Tool]Opening a plan handed over by another start", &firstOutput),
+            firstOutput);
+
+        ::kill(pid_t(first->processId()), SIGKILL);
+        QVERIFY(first->waitForFinished(30000));
     }
 
     void catalogueProblemsShowInOneWarning_data()

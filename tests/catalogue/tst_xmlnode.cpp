@@ -46,6 +46,9 @@ private slots:
     void childSearchesAllDescendantsInDocumentOrder();
     void textIsTheFirstTextChild();
     void nullNodeRefusesChanges();
+    void textsBeyondGb2312SurviveASave_data();
+    void textsBeyondGb2312SurviveASave();
+    void textXmlCannotHoldIsRefused();
 };
 
 void TestXmlNode::writesGb2312AndReadsChineseBack()
@@ -223,6 +226,48 @@ void TestXmlNode::nullNodeRefusesChanges()
     QVERIFY(node.addChild(QStringLiteral("A")).isNull());
     QVERIFY(!node.setText(QStringLiteral("x")));
     QVERIFY(node.text().isEmpty());
+}
+
+void TestXmlNode::textsBeyondGb2312SurviveASave_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("accented") << QStringLiteral("/home/zoë/Café & <Bar>.kestrel");
+    QTest::newRow("outside the basic plane") << QStringLiteral("plans/📁 north");
+    QTest::newRow("traditional Chinese") << QStringLiteral("監視計劃");
+    QTest::newRow("Cyrillic and Chinese") << QStringLiteral("Склад 仓库");
+}
+
+void TestXmlNode::textsBeyondGb2312SurviveASave()
+{
+    QFETCH(QString, text);
+    TestDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xml"));
+    XmlNode root;
+    root.createRoot(QStringLiteral("Setup"));
+    QVERIFY(root.addChild(QStringLiteral("Value")).setText(text));
+    QVERIFY(root.save(path));
+    XmlNode again;
+    QVERIFY(again.load(path));
+    QCOMPARE(again.child(QStringLiteral("Value")).text(), text);
+}
+
+void TestXmlNode::textXmlCannotHoldIsRefused()
+{
+    TestDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xml"));
+    XmlNode root;
+    root.createRoot(QStringLiteral("Setup"));
+    XmlNode value = root.addChild(QStringLiteral("Value"));
+    QVERIFY(value.setText(QStringLiteral("kept\ttab")));
+    for (const char16_t control : {u'\x01', u'\x0c', u'\0', u'\xfffe'}) {
+        const QString text = QStringLiteral("before") + QChar(control) + QStringLiteral("after");
+        QVERIFY2(!value.setText(text), qPrintable(QString::number(int(control), 16)));
+    }
+    QVERIFY(root.save(path));
+    XmlNode again;
+    QVERIFY(again.load(path));
+    QVERIFY(!again.isNull());
+    QCOMPARE(again.child(QStringLiteral("Value")).text(), QStringLiteral("kept\ttab"));
 }
 
 QTEST_GUILESS_MAIN(TestXmlNode)

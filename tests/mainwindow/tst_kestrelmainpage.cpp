@@ -1,6 +1,7 @@
 #include "aptui/basedialog.h"
 #include "aptui/coverwidget.h"
 #include "cardchild.h"
+#include "catalogue/configuremanager.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
@@ -117,11 +118,9 @@ private slots:
         QCOMPARE(cardList()->count(), 1);
         QCOMPARE(results(), afterOne);
 
-        // Unsaved groups: first what becomes of them, then the list's own question.
-        whenModal([](QWidget* question) {
-            whenModal(pressConfirm);
-            child<QAbstractButton>(question, "btnDiscard")->click();
-        });
+        // Unsaved groups: what becomes of them is the one question; discarding them clears.
+        whenModal(
+            [](QWidget* question) { child<QAbstractButton>(question, "btnDiscard")->click(); });
         child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
         QCOMPARE(cardList()->count(), 0);
         QVERIFY(!m_window->isCovered());
@@ -234,6 +233,11 @@ private slots:
         exportAs(target.filePath(QStringLiteral("second.pdf")));
         QCOMPARE(startedIn, QDir(target.path()).absolutePath());
         QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("second.pdf"))));
+        // And so does the first report of the next start.
+        apt::ConfigureManager nextStart;
+        QVERIFY(nextStart.load(m_data->filePath(QStringLiteral("Setup.xml"))));
+        QCOMPARE(nextStart.find(apt::ConfigureManager::ReportFolder)->value(),
+                 QDir(target.path()).absolutePath());
     }
 };
 

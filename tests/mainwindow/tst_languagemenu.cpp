@@ -1,13 +1,18 @@
-#include "catalogue/configuremanager.h"
 #include "aptui/menu.h"
+#include "catalogue/configuremanager.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/languagemenu.h"
 #include "modaldriver.h"
+#include "readonlyfolder.h"
 #include "testdatadir.h"
+#include "testhome.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -39,6 +44,7 @@ class TestLanguageMenu : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    TestHome m_home; // where the user's copy of the settings goes
 
     std::unique_ptr<KestrelMainPage> window(const QByteArray& setup)
     {
@@ -63,7 +69,12 @@ private:
     }
 
 private slots:
-    void init() { m_data = std::make_unique<TestDataDir>(); }
+    void init()
+    {
+        QVERIFY(m_home.isValid());
+        QFile::remove(apt::ConfigureManager::userSetupPath());
+        m_data = std::make_unique<TestDataDir>();
+    }
     void cleanup() { m_data.reset(); }
 
     void captionButtonOpensThePlanMenu()
@@ -130,8 +141,36 @@ private slots:
         QCOMPARE(int(reread.language()), to);
         QCOMPARE(reread.skin()->value(), QStringLiteral("CommonSkin"));
         QCOMPARE(reread.find(apt::ConfigureManager::VersionType)->value(), QStringLiteral("1"));
-        // The running program keeps the language it started with.
-        QCOMPARE(int(apt::ConfigureManager::GetInstance()->language()), from);
+        QVERIFY(!QFileInfo::exists(apt::ConfigureManager::userSetupPath()));
+    }
+
+    // As installed: the program folder is not the user's to write; the choice goes to the
+    // user's own copy, and the next start shows it.
+    void choiceInAReadOnlyProgramFolderGoesToTheUsersCopy()
+    {
+        const QByteArray shipped = setupXml(0);
+        const auto page = window(shipped);
+        QVERIFY(QFile::setPermissions(m_data->filePath("Setup.xml"), QFileDevice::ReadOwner |
+                                                                         QFileDevice::ReadGroup |
+                                                                         QFileDevice::ReadOther));
+        ReadOnlyFolder readOnly(m_data->path());
+        if (!readOnly.refusesNewFiles())
+            QSKIP("This system lets the test make files in a read-only folder");
+
+        QString hint;
+        ModalDriver driver([&](QWidget* dialog) {
+            hint = ModalDriver::labelText(dialog, "m_labelNULL");
+            dialog->close();
+        });
+        languageMenu(*page)->onLanguageChosen(1);
+        QVERIFY2(hint.contains("Restart Kestrel"), qPrintable(hint));
+        QCOMPARE(setupFile(), shipped);
+
+        apt::ConfigureManager::GetInstance()->load(m_data->filePath("Setup.xml"));
+        const auto next = std::make_unique<KestrelMainPage>();
+        QCOMPARE(checkedEntries(languageMenu(*next)), QStringList{"中文"});
+        QCOMPARE(apt::ConfigureManager::GetInstance()->skin()->value(),
+                 QStringLiteral("CommonSkin"));
     }
 
     void sameLanguageChangesNothing()
@@ -146,22 +185,40 @@ private slots:
 
     void unsavableChoiceSaysSoAndKeepsTheMark()
     {
+        const QByteArray shipped = setupXml(8);
+        const QString user = apt::ConfigureManager::userSetupPath();
+        QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+        // A copy no reader makes sense of is not replaced: it may hold the user's settings.
         const QByteArray broken = "<Setup><Translator><Value>1</Value>";
-        const auto page = window(broken);
+        QFile copy(user);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(broken), qint64(broken.size()));
+        copy.close();
+        const auto page = window(shipped);
+        QVERIFY(QFile::setPermissions(m_data->filePath("Setup.xml"), QFileDevice::ReadOwner |
+                                                                         QFileDevice::ReadGroup |
+                                                                         QFileDevice::ReadOther));
+        ReadOnlyFolder readOnly(m_data->path());
+        if (!readOnly.refusesNewFiles())
+            QSKIP("This system lets the test make files in a read-only folder");
         LanguageMenu* menu = languageMenu(*page);
-        QCOMPARE(checkedEntries(menu), QStringList{"English"}); // unreadable: language 0
+        QCOMPARE(checkedEntries(menu), QStringList{"Русский"});
 
         QString hint;
         ModalDriver driver([&](QWidget* dialog) {
             hint = ModalDriver::labelText(dialog, "m_labelNULL");
             dialog->close();
         });
-        menu->actions().at(2)->trigger();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot save the setting"));
+        menu->actions().at(0)->trigger();
         QVERIFY2(hint.contains("Cannot save the language to"), qPrintable(hint));
-        QVERIFY(hint.contains("Setup.xml"));
-        QCOMPARE(checkedEntries(menu), QStringList{"English"});
-        QCOMPARE(menu->chosenLanguage(), 0);
-        QCOMPARE(setupFile(), broken);
+        QVERIFY2(hint.contains(QDir::toNativeSeparators(user).toHtmlEscaped()), qPrintable(hint));
+        QCOMPARE(checkedEntries(menu), QStringList{"Русский"});
+        QCOMPARE(menu->chosenLanguage(), 8);
+        QCOMPARE(setupFile(), shipped);
+        QFile kept(user);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), broken);
     }
 };
 

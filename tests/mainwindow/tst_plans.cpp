@@ -3,12 +3,14 @@
 #include "aptui/menu.h"
 #include "calc/datacalculatorpage.h"
 #include "cardchild.h"
+#include "catalogue/configuremanager.h"
 #include "core/planfile.h"
 #include "core/plantotals.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
+#include "mainwindow/recentplans.h"
 #include "modaldriver.h"
 #include "testdatadir.h"
 #include "testhome.h"
@@ -16,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -148,6 +152,8 @@ private slots:
     {
         m_data = std::make_unique<TestDataDir>();
         QVERIFY(m_data->copyShippedData());
+        // Recent plans as a fresh start finds them: none.
+        QVERIFY(apt::ConfigureManager::GetInstance()->load(m_data->filePath("Setup.xml")));
         newWindow();
     }
 
@@ -191,8 +197,8 @@ private slots:
     void planMenuCarriesThePlanEntries()
     {
         const QList<QAction*> entries = m_window->planMenu()->actions();
-        for (const char* name :
-             {"actionOpenPlan", "actionSavePlan", "actionSavePlanAs", "actionUndo", "actionRedo"})
+        for (const char* name : {"actionNewPlan", "actionOpenPlan", "actionSavePlan",
+                                 "actionSavePlanAs", "actionUndo", "actionRedo"})
             QVERIFY2(entries.contains(child<QAction>(m_window.get(), name)), name);
         QVERIFY(entries.contains(child<QMenu>(m_window.get(), "recentPlansMenu")->menuAction()));
     }
@@ -346,10 +352,11 @@ private slots:
             QTest::addRow("%s, cancel", action)
                 << action << "btnCancel" << QStringList{question} << false;
         }
+        // The answer about the changes is the answer to the action: no second question.
         QTest::newRow("close, discard") << "close"
-                                        << "btnDiscard" << QStringList{question, tip} << true;
+                                        << "btnDiscard" << QStringList{question} << true;
         QTest::newRow("clear, discard") << "clear"
-                                        << "btnDiscard" << QStringList{question, tip} << true;
+                                        << "btnDiscard" << QStringList{question} << true;
         QTest::newRow("open, discard") << "open"
                                        << "btnDiscard" << QStringList{question} << true;
     }
@@ -392,6 +399,130 @@ private slots:
         ModalDriver driver([](QWidget* dialog) { click(dialog, "btnConfirm"); });
         QVERIFY(m_window->close());
         QCOMPARE(driver.seen, QStringList{"NM_Kestrel::TipDialog"});
+    }
+
+    void unchangedPlanIsAskedTheActionsOwnQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("confirm") << "btnConfirm";
+        QTest::newRow("cancel") << "btnCancel";
+    }
+
+    void unchangedPlanIsAskedTheActionsOwnQuestion()
+    {
+        QFETCH(QString, answer);
+        QVERIFY(m_window->openPlan(writePlan(kPlan)));
+        QString text;
+        ModalDriver driver([&](QWidget* dialog) {
+            text = ModalDriver::labelText(dialog, "m_labelTip");
+            click(dialog, answer.toLatin1().constData());
+        });
+        child<QAbstractButton>(m_window->getCapacityCalculation(), "m_btnClear")->click();
+        QCOMPARE(driver.seen, QStringList{"NM_Kestrel::TipDialog"});
+        QCOMPARE(text, QStringLiteral("Clear all the channels?"));
+        QCOMPARE(cards()->count(), answer == QLatin1String("btnConfirm") ? 0 : 3);
+    }
+
+    void savedAnswerSavesAndCloses()
+    {
+        const QString path = writePlan(kPlan);
+        QVERIFY(m_window->openPlan(path));
+        pressAdd();
+        ModalDriver driver([](QWidget* dialog) { click(dialog, "btnConfirm"); }); // "Save"
+        QVERIFY(m_window->close());
+        QCOMPARE(driver.seen, QStringList{"NM_Kestrel::SaveChangesDialog"});
+        Plan saved;
+        QString error;
+        QVERIFY2(PlanFile::read(path, saved, error), qPrintable(error));
+        QCOMPARE(saved.groups.size(), 4);
+    }
+
+    void newPlanAsksFirstAndForgetsTheFile()
+    {
+        QVERIFY(m_window->openPlan(writePlan(kPlan)));
+        pressAdd();
+        QAction* newPlan = child<QAction>(m_window.get(), "actionNewPlan");
+        QVERIFY(newPlan->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_N)));
+        QString answer = QStringLiteral("btnCancel");
+        ModalDriver driver([&](QWidget* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                files->reject();
+            else
+                click(dialog, answer.toLatin1().constData());
+        });
+        newPlan->trigger();
+        QCOMPARE(cards()->count(), 4);
+        QVERIFY(!m_window->planSession()->filePath().isEmpty());
+
+        answer = QStringLiteral("btnDiscard");
+        newPlan->trigger();
+        QCOMPARE(cards()->count(), 0);
+        QVERIFY(m_window->planSession()->filePath().isEmpty());
+        QVERIFY(!m_window->planSession()->isModified());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrel"));
+        QCOMPARE(m_window->planSession()->currentPlan().calculator, CalculatorInputs());
+
+        // Nothing to ask about now; and saving asks for a name.
+        newPlan->trigger();
+        pressAdd();
+        trigger("actionSavePlan");
+        QCOMPARE(driver.seen, (QStringList{"NM_Kestrel::SaveChangesDialog",
+                                           "NM_Kestrel::SaveChangesDialog", "QFileDialog"}));
+        QVERIFY(m_window->planSession()->filePath().isEmpty());
+    }
+
+    void planDialogsStartInTheLastFolderOrInDocuments()
+    {
+        const QString documents = QDir(QDir::homePath()).filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        QStringList startedIn;
+        QString saveAs;
+        ModalDriver driver([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            startedIn << files->directory().absolutePath();
+            if (saveAs.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saveAs);
+            saveAs.clear();
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        trigger("actionOpenPlan");
+        QCOMPARE(startedIn.value(0), documents);
+
+        pressAdd();
+        saveAs = m_data->filePath("plans/first.kestrel");
+        QVERIFY(QDir().mkpath(m_data->filePath("plans")));
+        trigger("actionSavePlanAs");
+        QCOMPARE(startedIn.value(1), documents);
+        QCOMPARE(m_window->planSession()->filePath(), m_data->filePath("plans/first.kestrel"));
+
+        // A new plan has no folder of its own; the last plan's is the one to start in.
+        trigger("actionNewPlan");
+        trigger("actionOpenPlan");
+        QCOMPARE(startedIn.value(2), QDir(m_data->filePath("plans")).absolutePath());
+
+        // The recent plans are kept with the settings, for the next start.
+        apt::ConfigureManager nextStart;
+        QVERIFY(nextStart.load(m_data->filePath("Setup.xml")));
+        QCOMPARE(nextStart.find(apt::ConfigureManager::RecentPlans)->values(),
+                 QStringList{m_data->filePath("plans/first.kestrel")});
+    }
+
+    // The list an earlier version kept in a settings file of its own is not lost.
+    void recentPlansOfTheEarlierStoreAreKept()
+    {
+        const QString earlier = QStringLiteral("/earlier/plan.kestrel");
+        QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
+            .setValue(QStringLiteral("recentPlans"), QStringList{earlier});
+        QCOMPARE(RecentPlans::files(), QStringList{earlier});
+        const QString saved = m_data->filePath("saved.kestrel");
+        QVERIFY(RecentPlans::add(saved));
+        QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
+            .remove(QStringLiteral("recentPlans"));
+        QCOMPARE(RecentPlans::files(), (QStringList{saved, earlier}));
     }
 
     void editInPlaceKeepsPlaceAndNumber()

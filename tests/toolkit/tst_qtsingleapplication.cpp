@@ -1,10 +1,13 @@
 // The single-instance guard is only meaningful across processes, so this program re-launches
 // itself: with KESTREL_TK_SINGLE_MODE set, main() plays one instance instead of running tests.
+#include "localpeer.h"
 #include "qtsingleapplication.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 
 #include <cstdio>
@@ -16,14 +19,33 @@ namespace
 {
 const char kModeVariable[] = "KESTREL_TK_SINGLE_MODE";
 const char kIdVariable[] = "KESTREL_TK_SINGLE_ID";
+const char kMessageVariable[] = "KESTREL_TK_SINGLE_MESSAGE";
 
 // "probe" prints "running" or "free" and exits; "hold" prints the same, then keeps the
-// application (and any lock it took) alive until a line or end of input arrives.
+// application (and any lock it took) alive until a line or end of input arrives. "listen" is the
+// first instance taking messages: it prints "free" or "running", then each message it receives,
+// and ends after the first. "send" hands the message over and prints "sent" or "not sent".
 int instanceMain(const QByteArray& mode, int argc, char** argv)
 {
     SharedTools::QtSingleApplication app(qEnvironmentVariable(kIdVariable), argc, argv);
+    if (mode == "send") {
+        const bool sent = app.sendMessage(qEnvironmentVariable(kMessageVariable), 5000);
+        std::printf("%s\n", sent ? "sent" : "not sent");
+        return 0;
+    }
     std::printf("%s\n", app.isRunning() ? "running" : "free");
     std::fflush(stdout);
+    if (mode == "listen") {
+        QObject::connect(&app, &SharedTools::QtSingleApplication::messageReceived, &app,
+                         [](const QString& message) {
+                             std::printf("%s\n", message.toUtf8().constData());
+                             std::fflush(stdout);
+                             QCoreApplication::quit();
+                         });
+        if (!app.listenForMessages())
+            return 1;
+        return app.exec();
+    }
     if (mode == "hold") {
         std::string line;
         std::getline(std::cin, line);
@@ -39,12 +61,13 @@ class TestQtSingleApplication : public QObject
 private:
     QString m_id;
 
-    std::unique_ptr<QProcess> launch(const char* mode)
+    std::unique_ptr<QProcess> launch(const char* mode, const QString& message = QString())
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kModeVariable), QString::fromLatin1(mode));
         environment.insert(QString::fromLatin1(kIdVariable), m_id);
+        environment.insert(QString::fromLatin1(kMessageVariable), message);
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->setReadChannel(QProcess::StandardOutput);
@@ -141,6 +164,61 @@ private slots:
         QCOMPARE(probe(), QByteArray("running")); // and the new one really holds the lock
         next->closeWriteChannel();
         QVERIFY(next->waitForFinished());
+    }
+
+    void laterInstanceHandsTheFirstAMessage()
+    {
+        const QString message = QString::fromUtf8("/tmp/Склад 北 plan.kestrel");
+        const std::unique_ptr<QProcess> first = launch("listen");
+        QCOMPARE(answer(*first), QByteArray("free"));
+        const std::unique_ptr<QProcess> second = launch("send", message);
+        QCOMPARE(answer(*second), QByteArray("sent"));
+        QCOMPARE(QString::fromUtf8(answer(*first)), message);
+        QVERIFY(first->waitForFinished());
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(second->waitForFinished());
+    }
+
+    // Two peers of one name in this process; the sender blocks, so it runs on a thread of its
+    // own while this one takes the message.
+    void peerTakesWholeMessagesOnly_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("path") << QStringLiteral("/home/a b/plan.kestrel") << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("at the limit")
+            << QString(SharedTools::LocalPeer::kMaxMessageBytes, QLatin1Char('x')) << true;
+        QTest::newRow("over the limit")
+            << QString(SharedTools::LocalPeer::kMaxMessageBytes + 1, QLatin1Char('x')) << false;
+    }
+
+    void peerTakesWholeMessagesOnly()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, taken);
+        const QString name = QDir(QDir::tempPath()).filePath(m_id + QStringLiteral(".socket"));
+        SharedTools::LocalPeer receiver(name);
+        QVERIFY(receiver.listen());
+        QSignalSpy received(&receiver, &SharedTools::LocalPeer::messageReceived);
+        bool sent = !taken;
+        std::unique_ptr<QThread> sender(QThread::create(
+            [&] { sent = SharedTools::LocalPeer(name).sendMessage(message, 5000); }));
+        sender->start();
+        QTRY_VERIFY(sender->isFinished());
+        QCOMPARE(sent, taken);
+        if (taken) {
+            QTRY_COMPARE(received.count(), 1);
+            QCOMPARE(received.constFirst().constFirst().toString(), message);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(received.count(), taken ? 1 : 0);
+    }
+
+    void messageWithoutListenerIsNotSent()
+    {
+        const QString name = QDir(QDir::tempPath()).filePath(m_id + QStringLiteral(".socket"));
+        QVERIFY(!SharedTools::LocalPeer(name).sendMessage(QStringLiteral("plan"), 200));
     }
 };
 
