@@ -25,7 +25,7 @@ const QString kErrorIcon =
     QStringLiteral(":/CommonSkin/Kestrel/Images/Kestrel/DeviceInfo/icon_state_error.png");
 const QString kCsvFilter = QStringLiteral("*.csv");
 
-bool writeTemplate(const QString& path)
+bool writeTemplate(const QString& path, QString& reason)
 {
     const QString text =
         UpdateDialog::tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n") +
@@ -33,7 +33,7 @@ bool writeTemplate(const QString& path)
         UpdateDialog::tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n") +
         QLatin1Char('\n');
     QStringEncoder encode(QStringConverter::System);
-    return SaveWholeFile(path, encode(text));
+    return SaveWholeFile(path, encode(text), &reason);
 }
 
 bool isSameFile(const QString& first, const QString& second)
@@ -69,8 +69,9 @@ bool readTemplate(const QString& path, QByteArray& content)
 }
 
 // Scene.csv is replaced in one step and only by a table the catalogue can read, whose every
-// picture has a safe place, so a failed import leaves the old catalogue as it was.
-bool importScenes(const QString& path)
+// picture has a safe place, so a failed import leaves the old catalogue as it was. The reason is
+// given where Scene.csv could not be written.
+bool importScenes(const QString& path, QString& reason)
 {
     QByteArray content;
     if (!readTemplate(path, content))
@@ -81,7 +82,8 @@ bool importScenes(const QString& path)
         sceneTemplatePictures(content, pictureFolder);
     if (!pictures)
         return false;
-    if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content))
+    if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content,
+                       &reason))
         return false;
     copyPictures(pictureFolder, *pictures);
     return true;
@@ -113,22 +115,24 @@ void UpdateDialog::onExportTemplate()
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("Template.csv"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), proposed, kCsvFilter);
+    QString reason;
     if (path.isEmpty())
         showState(Operation::None, false);
     else
-        showState(Operation::Export, writeTemplate(path));
+        showState(Operation::Export, writeTemplate(path, reason), reason);
 }
 
 void UpdateDialog::onImportScene()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(), kCsvFilter);
+    QString reason;
     if (path.isEmpty())
         showState(Operation::None, false);
     else
-        showState(Operation::Import, importScenes(path));
+        showState(Operation::Import, importScenes(path, reason), reason);
 }
 
-void UpdateDialog::showState(Operation operation, bool success)
+void UpdateDialog::showState(Operation operation, bool success, const QString& reason)
 {
     QString text;
     switch (operation) {
@@ -144,6 +148,8 @@ void UpdateDialog::showState(Operation operation, bool success)
         break;
     }
     m_ui->m_tipIcon->setPixmap(QPixmap::fromImage(QImage(success ? kOkIcon : kErrorIcon)));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
     m_ui->m_tipText->setText(text);
     m_ui->m_tipIcon->show();
     m_ui->m_tipText->show();
