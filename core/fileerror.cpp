@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fileerror.h"
 
-#include <QFileDevice>
+#include <QFile>
 
 #include <cerrno>
 
@@ -13,9 +13,11 @@ QString FileError::ofErrno(int error)
 QString FileError::of(const QFileDevice& file)
 {
     const int lastError = errno;
-    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-        return file.errorString();
-    // A write cut short (a full disk) is no error to the device, only a smaller count.
+    // Where the device recorded no reason, it gives the placeholder that a new one gives.
+    const QString reason = file.errorString();
+    if (file.error() != QFileDevice::NoError && reason != QFile().errorString())
+        return reason;
+    // A write cut short (a full disk) is often no error to the device, only a smaller count.
     return lastError != 0 ? ofErrno(lastError) : tr("The file could not be written");
 }
 
