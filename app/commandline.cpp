@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "catalogue/detailtablereader.h"
 #include "catalogue/plancataloguecheck.h"
+#include "core/fileerror.h"
+#include "core/outputpath.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
 #include "mainwindow/aboutdialog.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -28,11 +31,23 @@ struct Language {
 };
 const Language kLanguages[] = {{"en", 0}, {"zh", 1}, {"ru", 8}};
 
-void print(FILE* stream, const QString& text)
+// False, with errno set, when the stream took fewer bytes than given.
+bool print(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) ==
+               size_t(bytes.size()) &&
+           std::fflush(stream) == 0;
+}
+
+// A summary or help that did not reach its reader is no success (a full disk, a closed pipe).
+int printResult(const QString& text)
+{
+    if (print(stdout, text))
+        return CommandLine::Success;
+    const QString reason = FileError::ofErrno(errno);
+    print(stderr, QStringLiteral("kestrel: cannot write to standard output: %1\n").arg(reason));
+    return CommandLine::OutputFailed;
 }
 
 int refuse(const QString& message)
@@ -87,11 +102,10 @@ int printSummary(int& argc, char** argv, const QString& path, bool asJson)
     if (!PlanCatalogueCheck::read(path, plan, error))
         return refuse(error);
     const PlanSummary summary = PlanSummary::of(plan, detailTables);
-    print(stdout, asJson ? QString::fromUtf8(
-                               QJsonDocument(summary.toJson()).toJson(QJsonDocument::Compact)) +
-                               QLatin1Char('\n')
-                         : summary.toText());
-    return CommandLine::Success;
+    return printResult(
+        asJson ? QString::fromUtf8(QJsonDocument(summary.toJson()).toJson(QJsonDocument::Compact)) +
+                     QLatin1Char('\n')
+               : summary.toText());
 }
 
 // The report runs a whole GUI application, whose platform set-up talks about the session it
@@ -105,6 +119,10 @@ void keepPlatformChatterQuiet(QtMsgType type, const QMessageLogContext& context,
 
 int writeReport(int& argc, char** argv, const QString& path, const QString& output, int language)
 {
+    // Refused before anything is made: the plan itself is no place for its report.
+    if (OutputPath::isInput(output, path))
+        return refuse(QStringLiteral("kestrel: %1 is the plan itself; give the report another file")
+                          .arg(output));
     // The report lays its text out with fonts, which takes a GUI application; the offscreen
     // platform gives one without any display. It is made first, as the detail tables are found
     // beside the program.
@@ -119,11 +137,13 @@ int writeReport(int& argc, char** argv, const QString& path, const QString& outp
     QGuiApplication::setFont(defaultApplicationFont());
     const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
+    QString reason;
     if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result,
                                                         StorageDesign::ofDesignedPlan(plan),
                                                         detailTables),
-                                output)) {
-        print(stderr, QStringLiteral("%1: could not be written\n").arg(output));
+                                output, &reason)) {
+        print(stderr,
+              QStringLiteral("kestrel: cannot save the report to %1: %2\n").arg(output, reason));
         return CommandLine::OutputFailed;
     }
     return CommandLine::Success;
@@ -158,13 +178,11 @@ int CommandLine::run(int argc, char** argv)
         return usageError(parser.errorText());
     if (parser.isSet(options.help)) {
         const QCoreApplication app(argc, argv); // names the program in the usage line
-        print(stdout, parser.helpText());
-        return Success;
+        return printResult(parser.helpText());
     }
-    if (parser.isSet(options.version)) {
-        print(stdout, QStringLiteral("kestrel %1\n").arg(QCoreApplication::applicationVersion()));
-        return Success;
-    }
+    if (parser.isSet(options.version))
+        return printResult(
+            QStringLiteral("kestrel %1\n").arg(QCoreApplication::applicationVersion()));
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst()));

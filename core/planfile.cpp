@@ -2,13 +2,13 @@
 
 #include "core/planlimits.h"
 #include "core/storagedesign.h"
+#include "core/savewholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <climits>
 #include <cmath>
@@ -519,11 +519,10 @@ QByteArray PlanFile::toJson(const Plan& plan)
 
 bool PlanFile::write(const QString& path, const Plan& plan, QString& error)
 {
-    QSaveFile file(path);
-    const QByteArray content = toJson(plan);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    QString reason;
+    if (SaveWholeFile(path, toJson(plan), &reason, InPlaceWrite::Refused))
         return true;
-    error = tr("%1: could not be saved: %2").arg(path, file.errorString());
+    error = tr("Cannot save the plan to %1: %2").arg(path, reason);
     return false;
 }
 

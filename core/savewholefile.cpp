@@ -1,13 +1,34 @@
 #include "core/savewholefile.h"
 
+#include "core/fileerror.h"
+#include "core/outputpath.h"
+
 #include <QSaveFile>
 
-bool SaveWholeFile(const QString& path, const QByteArray& content)
+#include <cerrno>
+
+bool SaveWholeFile(const QString& path, const QByteArray& content, QString* reason,
+                   InPlaceWrite inPlace)
 {
+    const QString refusal = OutputPath::refusal(path);
+    if (!refusal.isEmpty()) {
+        if (reason)
+            *reason = refusal;
+        return false;
+    }
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    // The last buffered bytes are written only on flush, and commit() renames the file into place
-    // even when that write came up short: hence the flush of its own, before committing.
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.flush() && file.commit();
+    file.setDirectWriteFallback(inPlace == InPlaceWrite::WhereFolderTakesNoNewFiles);
+    errno = 0; // an earlier call's failure is not this save's reason
+    if (file.open(QIODevice::WriteOnly) && WriteWhole(file, content) && file.commit())
+        return true;
+    if (reason)
+        *reason = FileError::of(file);
+    return false;
+}
+
+bool WriteWhole(QFileDevice& file, const QByteArray& content)
+{
+    // The last buffered bytes are written only on flush, and QSaveFile::commit() renames the file
+    // into place even when that write came up short: hence the flush of its own.
+    return file.write(content) == content.size() && file.flush();
 }

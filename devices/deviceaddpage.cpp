@@ -6,6 +6,7 @@
 #include "catalogue/configuremanager.h"
 #include "catalogue/detailtablereader.h"
 #include "catalogue/storagecalculator.h"
+#include "core/outputpath.h"
 #include "core/plantotals.h"
 #include "core/reportcontent.h"
 #include "core/standardconversion.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QResizeEvent>
@@ -294,10 +296,25 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
     const QString fileName = askReportFileName();
     if (fileName.isEmpty())
         return;
-    const bool saved = ReportWriter::writePdf(
-        ReportContent::sections(m_groups, result, design, DetailTableReader::read()), fileName);
-    const auto hint =
-        NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
-                                  NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));
+    if (OutputPath::isInput(fileName, m_planPath)) {
+        showHint(tr("The report cannot be saved over its own plan %1. Choose another file.")
+                     .arg(fileName));
+        return;
+    }
+    QString reason;
+    if (ReportWriter::writePdf(ReportContent::sections(m_groups, result, design, DetailTableReader::read()), fileName,
+                               &reason))
+        showHint(tr("Saved."));
+    else
+        showHint(tr("Cannot save the report to %1: %2").arg(fileName, reason));
+}
+
+void DeviceAddPage::showHint(const QString& text)
+{
+    const auto hint = NM_Kestrel::createHintBox(
+        text, QSize(350, 220), NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));
+    // File names are the user's: shown as they are, never as markup.
+    if (auto* label = hint->findChild<QLabel*>(QStringLiteral("m_labelNULL")))
+        label->setTextFormat(Qt::PlainText);
     hint->exec();
 }

@@ -51,6 +51,8 @@ public:
     void replaceDeviceItems(const QList<StructDeviceItem>& items);
     // The plan's name, which the report's proposed file name carries; empty for an unnamed plan.
     void setPlanName(const QString& name) { m_planName = name; }
+    // The open plan's file, which a report may not replace; empty for an unsaved plan.
+    void setPlanPath(const QString& path) { m_planPath = path; }
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -91,6 +93,7 @@ private:
     void sendTotals();
     void sendBandwidth(const PlanTotals& totals);
     QString askReportFileName();
+    void showHint(const QString& text);
 
     std::unique_ptr<Ui::DeviceAddPage> m_ui;
     QMap<long long, NM_Kestrel::DeviceItemWidget*> m_deviceItems;
@@ -103,6 +106,7 @@ private:
     // Computes nothing here; building it refreshes the recorder table from the hand-kept CSV.
     std::unique_ptr<StorageCalculator> m_storageCalculator;
     QString m_planName;
+    QString m_planPath;
 };
 
 #endif

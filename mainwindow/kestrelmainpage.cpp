@@ -298,8 +298,10 @@ void KestrelMainPage::updateCaption()
     }
     m_windowTitle->setTitle(caption);
     setWindowTitle(caption);
-    // An untitled plan's report is proposed as "Kestrel report".
-    static_cast<DeviceAddPage*>(getDeviceAddPage())->setPlanName(m_planSession->givenName());
+    // The report is named after the plan ("Kestrel report" untitled) and may not replace its file.
+    auto* list = static_cast<DeviceAddPage*>(getDeviceAddPage());
+    list->setPlanName(m_planSession->givenName());
+    list->setPlanPath(m_planSession->filePath());
 }
 
 bool KestrelMainPage::maySaveOrDiscard()

@@ -27,7 +27,7 @@ const QString kErrorIcon =
     QStringLiteral(":/CommonSkin/Kestrel/Images/Kestrel/DeviceInfo/icon_state_error.png");
 const QString kCsvFilter = QStringLiteral("*.csv");
 
-bool writeTemplate(const QString& path)
+bool writeTemplate(const QString& path, QString& reason)
 {
     const QString text =
         UpdateDialog::tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n") +
@@ -35,7 +35,7 @@ bool writeTemplate(const QString& path)
         UpdateDialog::tr("Hospital,H.264,1080P,2048,D:\\secne\\hospital2.png\n") +
         QLatin1Char('\n');
     QStringEncoder encode(QStringConverter::System);
-    return SaveWholeFile(path, encode(text));
+    return SaveWholeFile(path, encode(text), &reason);
 }
 
 bool isSameFile(const QString& first, const QString& second)
@@ -89,8 +89,9 @@ struct ImportedScenes {
 };
 
 // Scene.csv is replaced in one step and only by a table the catalogue can read, whose every
-// picture has a safe place, so a failed import leaves the old catalogue as it was.
-std::optional<ImportedScenes> importScenes(const QString& path)
+// picture has a safe place, so a failed import leaves the old catalogue as it was. The reason is
+// given where Scene.csv could not be written.
+std::optional<ImportedScenes> importScenes(const QString& path, QString& reason)
 {
     QByteArray content;
     if (!readTemplate(path, content))
@@ -101,7 +102,8 @@ std::optional<ImportedScenes> importScenes(const QString& path)
         sceneTemplatePictures(content, pictureFolder);
     if (!pictures)
         return std::nullopt;
-    if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content))
+    if (!SaveWholeFile(TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Scene.csv")), content,
+                       &reason))
         return std::nullopt;
     return ImportedScenes{sceneCount(*sceneTemplateRows(content)),
                           copyPictures(pictureFolder, *pictures)};
@@ -148,10 +150,11 @@ void UpdateDialog::onExportTemplate()
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("Template.csv"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), proposed, kCsvFilter);
+    QString reason;
     if (path.isEmpty())
         showState(Operation::None, false);
     else
-        showState(Operation::Export, writeTemplate(path));
+        showState(Operation::Export, writeTemplate(path, reason), reason);
 }
 
 void UpdateDialog::onImportScene()
@@ -161,14 +164,15 @@ void UpdateDialog::onImportScene()
         showState(Operation::None, false);
         return;
     }
-    const std::optional<ImportedScenes> imported = importScenes(path);
+    QString reason;
+    const std::optional<ImportedScenes> imported = importScenes(path, reason);
     if (imported && !imported->picturesNotCopied.isEmpty())
         showTip(false, picturesNotCopiedText(*imported));
     else
-        showState(Operation::Import, imported.has_value());
+        showState(Operation::Import, imported.has_value(), reason);
 }
 
-void UpdateDialog::showState(Operation operation, bool success)
+void UpdateDialog::showState(Operation operation, bool success, const QString& reason)
 {
     QString text;
     switch (operation) {
@@ -183,6 +187,8 @@ void UpdateDialog::showState(Operation operation, bool success)
         text = success ? tr("Import Success, Restart Software to Work.") : tr("Import Failure.");
         break;
     }
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
     showTip(success, text);
 }
 

@@ -25,7 +25,8 @@ public slots:
 
 private:
     enum class Operation { None, Export, Import };
-    void showState(Operation operation, bool success);
+    // The reason, where there is one, goes on a line of its own below the state.
+    void showState(Operation operation, bool success, const QString& reason = QString());
     void showTip(bool success, const QString& text);
 
     std::unique_ptr<Ui::UpdateDialog> m_ui;

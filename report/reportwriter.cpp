@@ -3,9 +3,15 @@
 #include "core/savewholefile.h"
 #include "report/reportpdf.h"
 
-bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName)
+bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName,
+                            QString* reason)
 {
     // Printed in memory first, then saved under the chosen name in one step that reports failure.
     const QByteArray content = ReportPdf::render(sections);
-    return !content.isEmpty() && SaveWholeFile(fileName, content);
+    if (content.isEmpty()) {
+        if (reason)
+            *reason = tr("The report could not be printed");
+        return false;
+    }
+    return SaveWholeFile(fileName, content, reason);
 }

@@ -320,10 +320,6 @@
         <translation>Saved.</translation>
     </message>
     <message>
-        <source>Save failed.</source>
-        <translation>Save failed.</translation>
-    </message>
-    <message>
         <source>h</source>
         <translation>h</translation>
     </message>
@@ -575,6 +571,14 @@
         <source>Lens for Required Level</source>
         <translation>Lens for Required Level</translation>
     </message>
+    <message>
+        <source>The report cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>The report cannot be saved over its own plan %1. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Cannot save the report to %1: %2</source>
+        <translation>Cannot save the report to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -782,6 +786,17 @@
     <message>
         <source>Downloading the new version...</source>
         <translation>Downloading the new version...</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1201,8 @@
         <translation>kestrelPlan: version %1 is newer than this program reads (%2)</translation>
     </message>
     <message>
-        <source>%1: could not be saved: %2</source>
-        <translation>%1: could not be saved: %2</translation>
+        <source>Cannot save the plan to %1: %2</source>
+        <translation>Cannot save the plan to %1: %2</translation>
     </message>
     <message>
         <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
@@ -1262,6 +1277,13 @@
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>The report could not be printed</source>
+        <translation>The report could not be printed</translation>
     </message>
 </context>
 <context>

@@ -320,10 +320,6 @@
         <translation>Сохранено.</translation>
     </message>
     <message>
-        <source>Save failed.</source>
-        <translation>Не удалось сохранить.</translation>
-    </message>
-    <message>
         <source>h</source>
         <translation> ч</translation>
     </message>
@@ -575,6 +571,14 @@
         <source>Lens for Required Level</source>
         <translation>Объектив для требуемого уровня</translation>
     </message>
+    <message>
+        <source>The report cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>Отчёт нельзя сохранить поверх его собственного плана %1. Выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>Cannot save the report to %1: %2</source>
+        <translation>Не удалось сохранить отчёт в %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -782,6 +786,17 @@
     <message>
         <source>Downloading the new version...</source>
         <translation>Загрузка новой версии...</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1201,8 @@
         <translation>kestrelPlan: версия %1 новее, чем читает эта программа (%2)</translation>
     </message>
     <message>
-        <source>%1: could not be saved: %2</source>
-        <translation>%1: не удалось сохранить: %2</translation>
+        <source>Cannot save the plan to %1: %2</source>
+        <translation>Не удалось сохранить план в %1: %2</translation>
     </message>
     <message>
         <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
@@ -1262,6 +1277,13 @@
     <message>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>The report could not be printed</source>
+        <translation>Не удалось напечатать отчёт</translation>
     </message>
 </context>
 <context>

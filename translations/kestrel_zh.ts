@@ -320,10 +320,6 @@
         <translation>已保存。</translation>
     </message>
     <message>
-        <source>Save failed.</source>
-        <translation>保存失败。</translation>
-    </message>
-    <message>
         <source>h</source>
         <translation>小时</translation>
     </message>
@@ -575,6 +571,14 @@
         <source>Lens for Required Level</source>
         <translation>达到要求等级的镜头</translation>
     </message>
+    <message>
+        <source>The report cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>报告不能覆盖其方案文件 %1，请选择其他文件。</translation>
+    </message>
+    <message>
+        <source>Cannot save the report to %1: %2</source>
+        <translation>无法将报告保存到 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -782,6 +786,17 @@
     <message>
         <source>Downloading the new version...</source>
         <translation>正在下载新版本...</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file could not be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -1186,8 +1201,8 @@
         <translation>kestrelPlan：版本 %1 比本程序可读取的版本 (%2) 更新</translation>
     </message>
     <message>
-        <source>%1: could not be saved: %2</source>
-        <translation>%1：无法保存：%2</translation>
+        <source>Cannot save the plan to %1: %2</source>
+        <translation>无法将方案保存到 %1：%2</translation>
     </message>
     <message>
         <source>%1: give hfovDegrees or focalLengthMm with sensorWidthMm, not both</source>
@@ -1262,6 +1277,13 @@
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>The report could not be printed</source>
+        <translation>无法生成报告</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 // The command line runs where there is no display at all: these cases run the real program with
 // neither DISPLAY nor QT_QPA_PLATFORM set.
+#include "pathkind.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace
 {
@@ -43,9 +49,12 @@ class TestCommandLine : public QObject
 private:
     QTemporaryDir m_dir;
 
-    Run kestrel(const QStringList& arguments) const
+    Run kestrel(const QStringList& arguments,
+                const std::function<void(QProcess&)>& prepare = nullptr) const
     {
         QProcess process;
+        if (prepare)
+            prepare(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KESTREL_DATA_DIR"})
@@ -260,7 +269,9 @@ private slots:
         QTest::newRow("output not writable")
             << QStringList{"--report", m_dir.filePath("plan.kestrel"), "-o",
                            m_dir.filePath("missing/report.pdf")}
-            << 1 << m_dir.filePath("missing/report.pdf") + ": could not be written\n";
+            << 1
+            << "kestrel: cannot save the report to " + m_dir.filePath("missing/report.pdf") +
+                   ": No such file or directory\n";
     }
 
     void failuresHaveTheirExitCodes()
@@ -284,6 +295,102 @@ private slots:
         if (!error.isEmpty())
             QCOMPARE(err, error);
         QVERIFY(!QFile::exists(m_dir.filePath("r.pdf")));
+    }
+
+    // What is there under -o stays as it was when the report may not replace it.
+    void reportOutputThatMayNotBeReplaced_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        const QString itself = QStringLiteral(" is the plan itself; give the report another file");
+        QTest::newRow("the plan") << "plan.kestrel"
+                                  << "file: " + QString::fromUtf8(kPlan) << 2 << itself;
+        QTest::newRow("a link to the plan") << "link.pdf"
+                                            << "link" << 2 << itself;
+        QTest::newRow("a pipe") << "pipe.pdf"
+                                << "pipe" << 1 << ": Not a regular file";
+        QTest::newRow("a device") << "device.pdf"
+                                  << "device" << 1 << ": Not a regular file";
+        QTest::newRow("a folder") << "folder.pdf"
+                                  << "folder" << 1 << ": Not a regular file";
+        QTest::newRow("a read-only file") << "read-only.pdf"
+                                          << "file: old" << 1 << ": Permission denied";
+        // A file size limit stands in for a disk that fills up while the report is written.
+        QTest::newRow("a full disk") << "full.pdf"
+                                     << "file: old" << 1 << ": File too large";
+    }
+
+    void reportOutputThatMayNotBeReplaced()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath("plan.kestrel");
+        QVERIFY(QFile::copy(write("plan.kestrel", kPlan), plan));
+        const QString output = dir.filePath(name);
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(plan, output));
+        } else if (kind == QLatin1String("file: old")) {
+            QFile old(output);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            old.close();
+            if (name == QLatin1String("read-only.pdf"))
+                QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (kind != QLatin1String("file: ") + kPlan && !makePathKind(output, kind)) {
+            QSKIP("Only root makes device nodes");
+        }
+        std::function<void(QProcess&)> prepare;
+        if (name == QLatin1String("full.pdf")) {
+            prepare = [](QProcess& process) {
+                process.setChildProcessModifier([] {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{1000, 1000};
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                });
+            };
+        }
+        const Run run = kestrel({"--report", plan, "-o", output}, prepare);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString prefix = exitCode == 2
+                                   ? QStringLiteral("kestrel: ")
+                                   : QStringLiteral("kestrel: cannot save the report to ");
+        QCOMPARE(QString::fromLocal8Bit(run.err), prefix + output + reason + '\n');
+        QCOMPARE(pathKind(output), kind);
+        QCOMPARE(pathKind(plan), "file: " + QString::fromUtf8(kPlan));
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                .size(),
+            name == QLatin1String("plan.kestrel") ? 1 : 2);
+    }
+
+    // Output that never reached its reader is no success.
+    void failedWriteOfTheOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("summary") << QStringList{"--summary", m_dir.filePath("plan.kestrel")};
+        QTest::newRow("summary as JSON")
+            << QStringList{"--summary", m_dir.filePath("plan.kestrel"), "--json"};
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+    }
+
+    void failedWriteOfTheOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        write("plan.kestrel", kPlan);
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("This system has no /dev/full");
+        const Run run = kestrel(arguments, [](QProcess& process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(run.err),
+                 "kestrel: cannot write to standard output: No space left on device\n");
     }
 
     void helpAndVersion()

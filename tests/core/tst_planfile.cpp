@@ -1,10 +1,15 @@
+#include "core/fileerror.h"
 #include "core/planfile.h"
 #include "core/planlimits.h"
+#include "filesizelimit.h"
 #include "readonlyfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace
 {
@@ -70,6 +75,7 @@ private slots:
     void refusedFileLeavesThePlan_data();
     void refusedFileLeavesThePlan();
     void refusedFilesNameTheFile();
+    void failedSaveKeepsTheOlderFile_data();
     void failedSaveKeepsTheOlderFile();
     void typedNameDropsOnlyItsOwnNumber();
     void aPlanMayHoldTheMostGroups();
@@ -230,31 +236,47 @@ void TestPlanFile::refusedFilesNameTheFile()
     QVERIFY(plan.groups.isEmpty());
 }
 
+void TestPlanFile::failedSaveKeepsTheOlderFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder takes no new files") << false << EACCES;
+    QTest::newRow("disk full") << true << EFBIG; // as the size limit that stands in for it says
+}
+
 void TestPlanFile::failedSaveKeepsTheOlderFile()
 {
+    QFETCH(bool, diskFull);
+    QFETCH(int, error);
     QTemporaryDir dir;
     const QString path = dir.filePath("plan.kestrel");
-    QString error;
-    QVERIFY(PlanFile::write(path, fullPlan(), error));
+    QString message;
+    QVERIFY(PlanFile::write(path, Plan(), message));
     QFile older(path);
     QVERIFY(older.open(QIODevice::ReadOnly));
     const QByteArray before = older.readAll();
     older.close();
 
-    // The new content goes to a temporary file beside it first; a folder that takes no new
-    // file makes the save fail before the old file is touched.
-    {
+    // The new content goes to a temporary file beside it first, and only a complete one
+    // replaces the old file.
+    if (diskFull) {
+        const FileSizeLimit limit(before.size() + 10);
+        QVERIFY(limit.isActive());
+        QVERIFY(!PlanFile::write(path, fullPlan(), message));
+    } else {
         const ReadOnlyFolder readOnly(dir.path());
         if (!readOnly.refusesNewFiles())
             QSKIP("the folder cannot be made read-only here");
-        QVERIFY(!PlanFile::write(path, Plan(), error));
+        QVERIFY(!PlanFile::write(path, fullPlan(), message));
     }
-    QVERIFY2(error.startsWith(path + ": could not be saved: "), qPrintable(error));
+    QCOMPARE(message, "Cannot save the plan to " + path + ": " + FileError::ofErrno(error));
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.kestrel"});
 
-    QVERIFY(!PlanFile::write(dir.filePath("no/such/folder/plan.kestrel"), Plan(), error));
-    QVERIFY(error.contains("could not be saved"));
+    const QString missing = dir.filePath("no/such/folder/plan.kestrel");
+    QVERIFY(!PlanFile::write(missing, Plan(), message));
+    QCOMPARE(message, "Cannot save the plan to " + missing + ": " + FileError::ofErrno(ENOENT));
 }
 
 void TestPlanFile::typedNameDropsOnlyItsOwnNumber()

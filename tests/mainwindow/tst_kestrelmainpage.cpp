@@ -163,7 +163,7 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("writable") << QStringLiteral("plan.pdf") << QStringLiteral("Saved.");
         QTest::newRow("a folder that does not exist")
-            << QStringLiteral("missing/plan.pdf") << QStringLiteral("Save failed.");
+            << QStringLiteral("missing/plan.pdf") << QStringLiteral("No such file or directory");
     }
 
     void exportWritesTheReportOrSaysItFailed()
@@ -192,13 +192,17 @@ private slots:
             QMetaObject::invokeMethod(fileDialog, "accept");
         });
         exportButton->click();
-        QCOMPARE(shownHint, hint);
         if (hint == QLatin1String("Saved.")) {
+            QCOMPARE(shownHint, hint);
             const QString report = toolOutput("pdftotext", {file, "-"});
             for (const char* title : {"Devices", "Space Given", "Time Given", "Bandwidth"})
                 QVERIFY2(report.contains(QLatin1String(title)), title);
             QVERIFY(report.contains("Channel Name(1)"));
         } else {
+            // The dialog takes the name in its own folder; the message gives the whole path.
+            QVERIFY2(shownHint.startsWith(QLatin1String("Cannot save the report to /")) &&
+                         shownHint.endsWith(name + QStringLiteral(": ") + hint),
+                     qPrintable(shownHint));
             QVERIFY(!QFileInfo::exists(file));
         }
     }

@@ -4,10 +4,12 @@
 #include "calc/datacalculatorpage.h"
 #include "cardchild.h"
 #include "catalogue/configuremanager.h"
+#include "core/fileerror.h"
 #include "core/planfile.h"
 #include "core/plantotals.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
+#include "filesizelimit.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -32,6 +35,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -523,6 +527,57 @@ private slots:
         QSettings(QStringLiteral("Kestrel"), QStringLiteral("Kestrel"))
             .remove(QStringLiteral("recentPlans"));
         QCOMPARE(RecentPlans::files(), (QStringList{saved, earlier}));
+    }
+
+    // The disk fills up during the save: the plan on disk stays whole and the window says why.
+    void saveOnAFullDiskKeepsTheOldPlan()
+    {
+        const QString path = writePlan(kPlan);
+        QVERIFY(m_window->openPlan(path));
+        pressAdd();
+        QString message;
+        ModalDriver driver([&](QWidget* dialog) {
+            for (QLabel* text : dialog->findChildren<QLabel*>())
+                if (text->text().startsWith(QLatin1String("Cannot save")))
+                    message = text->text();
+            click(dialog, "btnConfirm");
+        });
+        {
+            const FileSizeLimit limit(qstrlen(kPlan));
+            QVERIFY(limit.isActive());
+            trigger("actionSavePlan");
+        }
+        QCOMPARE(message, "Cannot save the plan to " + path + ": " + FileError::ofErrno(EFBIG));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(kPlan));
+        QVERIFY(m_window->planSession()->isModified());
+    }
+
+    // Only the plan's own file: the report may go anywhere else, over an older report too.
+    void reportMayNotReplaceTheOpenPlan()
+    {
+        const QString path = writePlan(kPlan);
+        QVERIFY(m_window->openPlan(path));
+        QString hint;
+        ModalDriver driver([&](QWidget* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                // Queued: the question about replacing the file comes inside the accept.
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            } else if (auto* replace = qobject_cast<QMessageBox*>(dialog)) {
+                replace->button(QMessageBox::Yes)->click();
+            } else {
+                hint = ModalDriver::labelText(dialog, "m_labelNULL");
+                click(dialog, "btnConfirm");
+            }
+        });
+        child<QAbstractButton>(m_window->getCapacityCalculation(), "exportBtn")->click();
+        QCOMPARE(hint,
+                 "The report cannot be saved over its own plan " + path + ". Choose another file.");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(kPlan));
     }
 
     void editInPlaceKeepsPlaceAndNumber()

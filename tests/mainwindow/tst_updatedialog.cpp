@@ -1,3 +1,5 @@
+#include "core/fileerror.h"
+#include "filesizelimit.h"
 #include "mainwindow/updatedialog.h"
 #include "readonlyfolder.h"
 #include "testdatadir.h"
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cerrno>
 
 namespace
 {
@@ -53,6 +57,7 @@ private slots:
     void exportWritesTemplate_data();
     void exportWritesTemplate();
     void exportIntoMissingFolderFails();
+    void importOnAFullDiskKeepsTheCatalogue();
     void cancelledDialogsChangeNothing_data();
     void cancelledDialogsChangeNothing();
     void importHeaderOnlyEmptiesCatalogue();
@@ -188,7 +193,24 @@ void TestUpdateDialog::exportWritesTemplate()
 void TestUpdateDialog::exportIntoMissingFolderFails()
 {
     useFileDialog("m_btnExport", m_home.filePath(QStringLiteral("no such folder/Template.csv")));
-    QCOMPARE(state(), QStringLiteral("Export Failure."));
+    QCOMPARE(state(), "Export Failure.\n" + FileError::ofErrno(ENOENT));
+}
+
+// The disk fills up while Scene.csv is written: the old catalogue stays, and the dialog says why.
+void TestUpdateDialog::importOnAFullDiskKeepsTheCatalogue()
+{
+    QByteArray content = kHeader;
+    while (content.size() <= kOldScenes.size())
+        content += "Office,H.264,720P,768,office_720p.png\n";
+    const QString source = m_home.filePath(QStringLiteral("large.csv"));
+    QVERIFY(writeTestFile(source, content));
+    {
+        const FileSizeLimit limit(kOldScenes.size());
+        QVERIFY(limit.isActive());
+        useFileDialog("m_btnImport", source);
+    }
+    QCOMPARE(state(), "Import Failure.\n" + FileError::ofErrno(EFBIG));
+    QCOMPARE(readFile(scenes()), kOldScenes);
 }
 
 void TestUpdateDialog::cancelledDialogsChangeNothing_data()
