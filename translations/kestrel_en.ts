@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Check Update</source>
-        <translation>Check Update</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>v4.0.0.50build</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>User Help</source>
-        <translation>User Help</translation>
+        <translation>User Manual</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Open Open Source Software Licenses file failed.</source>
-        <translation>Open Open Source Software Licenses file failed.</translation>
+        <translation>Cannot open the open source software licenses.</translation>
     </message>
     <message>
         <source>Cannot open %1: no program to open PDF files is installed.</source>
@@ -51,7 +51,7 @@
     <name>BandWidthPage</name>
     <message>
         <source>BandWidthPage</source>
-        <translation>BandWidthPage</translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
@@ -63,34 +63,34 @@
     </message>
     <message>
         <source>Channel Counts</source>
-        <translation>Channel Counts</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>IPC Counts</source>
-        <translation>IPC Counts</translation>
+        <translation>IPC channels</translation>
     </message>
     <message>
         <source>DVR Counts</source>
-        <translation>DVR Counts</translation>
+        <translation>DVR channels</translation>
     </message>
     <message>
         <source>Total Band Width(%1)</source>
-        <translation>Total Band Width(%1)</translation>
+        <translation>Total bandwidth (%1)</translation>
     </message>
 </context>
 <context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
-        <translation>BaseDialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>null content</source>
-        <translation>null content</translation>
+        <translation>(no text)</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -101,11 +101,11 @@
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
-        <translation>CapacityCalculation</translation>
+        <translation>Capacity Calculation</translation>
     </message>
     <message>
         <source>Capacity Calculation :</source>
-        <translation>Capacity Calculation :</translation>
+        <translation>Capacity calculation:</translation>
     </message>
     <message>
         <source>Export</source>
@@ -143,23 +143,23 @@
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
-        <translation>DataCalculatorPage</translation>
+        <translation>Calculator</translation>
     </message>
     <message>
         <source>CalTime</source>
-        <translation>CalTime</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation>CalDisk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>CalBandWith</source>
-        <translation>CalBandWith</translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>set disk size : </source>
-        <translation>set disk size : </translation>
+        <translation>Disk size: </translation>
     </message>
     <message>
         <source>TB</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>record time :</source>
-        <translation>record time :</translation>
+        <translation>Recording time:</translation>
     </message>
     <message>
         <source>h</source>
@@ -179,51 +179,51 @@
     </message>
     <message>
         <source>set save time:</source>
-        <translation>set save time:</translation>
+        <translation>Keep video for:</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>DAY</translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>WEEK</source>
-        <translation>WEEK</translation>
+        <translation>Weeks</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>MONTH</translation>
+        <translation>Months</translation>
     </message>
     <message>
         <source>record time each day :</source>
-        <translation>record time each day :</translation>
+        <translation>Recording time per day:</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation>Day(s)</translation>
+        <translation> days</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>Week(s)</translation>
+        <translation> weeks</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>Month(s)</translation>
+        <translation> months</translation>
     </message>
     <message>
         <source> Day(s)</source>
-        <translation> Day(s)</translation>
+        <translation> days</translation>
     </message>
     <message>
         <source> Week(s)</source>
-        <translation> Week(s)</translation>
+        <translation> weeks</translation>
     </message>
     <message>
         <source> Month(s)</source>
-        <translation> Month(s)</translation>
+        <translation> months</translation>
     </message>
     <message>
         <source>Months(s)</source>
-        <translation>Months(s)</translation>
+        <translation> months</translation>
     </message>
     <message>
         <source> TB</source>
@@ -238,54 +238,54 @@
     <name>DataDisplayPage</name>
     <message>
         <source>DataDisplayPage</source>
-        <translation>DataDisplayPage</translation>
+        <translation>Recording Time</translation>
     </message>
     <message>
         <source>Video can be saved:</source>
-        <translation>Video can be saved:</translation>
+        <translation>Video is kept for:</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation>By Day</translation>
+        <translation>In days</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; days&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation>Day(s)</translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation>By Week</translation>
+        <translation>In weeks</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; weeks&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>Week(s)</translation>
+        <translation>weeks</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation>By Month</translation>
+        <translation>In months</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; months&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>Month(s)</translation>
+        <translation>months</translation>
     </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Channel Groups</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -293,35 +293,35 @@
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation>Clear all the channels?</translation>
+        <translation>Remove all channel groups?</translation>
     </message>
     <message>
         <source>Gpbs</source>
-        <translation>Gpbs</translation>
+        <translation>Gbps</translation>
     </message>
     <message>
         <source>Mpbs</source>
-        <translation>Mpbs</translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Kpbs</translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Save File</translation>
+        <translation>Save Report</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation>File (*.pdf )</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation>Saved.</translation>
+        <translation>The report has been saved.</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation>Save failed.</translation>
+        <translation>The report could not be saved.</translation>
     </message>
     <message>
         <source>h</source>
@@ -329,15 +329,15 @@
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Channel groups</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation>Device Quantity</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation>Frame Rate(fps)</translation>
+        <translation>Frame rate (fps)</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -353,43 +353,43 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>Recommended Bitrate(kbps)</translation>
+        <translation>Bitrate per channel (kbps)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation>Space Given</translation>
+        <translation>Recording time for a given disk space</translation>
     </message>
     <message>
         <source>Disk Space</source>
-        <translation>Disk Space</translation>
+        <translation>Disk space</translation>
     </message>
     <message>
         <source>Recording Time/day</source>
-        <translation>Recording Time/day</translation>
+        <translation>Recording hours per day</translation>
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>Recording Time By Day</translation>
+        <translation>Recording time in days</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>Recording Time By Week</translation>
+        <translation>Recording time in weeks</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>Recording Time By Month</translation>
+        <translation>Recording time in months</translation>
     </message>
     <message>
         <source>Time Given</source>
-        <translation>Time Given</translation>
+        <translation>Disk space for a given recording time</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation>Recording Time</translation>
+        <translation>Recording time</translation>
     </message>
     <message>
         <source>Required Disk Space</source>
-        <translation>Required Disk Space</translation>
+        <translation>Required disk space</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>Total device number</translation>
+        <translation>Total channels</translation>
     </message>
     <message>
         <source>Total Band Width</source>
-        <translation>Total Band Width</translation>
+        <translation>Total bandwidth</translation>
     </message>
     <message>
         <source>Kestrel report</source>
@@ -417,31 +417,31 @@
     </message>
     <message>
         <source>Motion Recording</source>
-        <translation>Motion Recording</translation>
+        <translation>Motion recording</translation>
     </message>
     <message>
         <source>Disk Size</source>
-        <translation>Disk Size</translation>
+        <translation>Disk size</translation>
     </message>
     <message>
         <source>RAID Level</source>
-        <translation>RAID Level</translation>
+        <translation>RAID level</translation>
     </message>
     <message>
         <source>Hot Spares per Recorder</source>
-        <translation>Hot Spares per Recorder</translation>
+        <translation>Hot spares per recorder</translation>
     </message>
     <message>
         <source>Channels per Recorder</source>
-        <translation>Channels per Recorder</translation>
+        <translation>Channels per recorder</translation>
     </message>
     <message>
         <source>Incoming Bandwidth per Recorder</source>
-        <translation>Incoming Bandwidth per Recorder</translation>
+        <translation>Incoming bandwidth per recorder</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>Recorded Channels</source>
-        <translation>Recorded Channels</translation>
+        <translation>Recorded channels</translation>
     </message>
     <message>
         <source>Required Storage</source>
-        <translation>Required Storage</translation>
+        <translation>Required storage</translation>
     </message>
     <message>
         <source>Recorders</source>
@@ -461,38 +461,38 @@
     </message>
     <message>
         <source>Disks per Recorder</source>
-        <translation>Disks per Recorder</translation>
+        <translation>Disks per recorder</translation>
     </message>
     <message>
         <source>Disks in All</source>
-        <translation>Disks in All</translation>
+        <translation>Disks in all</translation>
     </message>
     <message>
         <source>Usable Storage</source>
-        <translation>Usable Storage</translation>
+        <translation>Usable storage</translation>
     </message>
     <message>
         <source>Channel Group</source>
-        <translation>Channel Group</translation>
+        <translation>Channel group</translation>
     </message>
     <message>
         <source>Recording Bitrate(kbps)</source>
-        <translation>Recording Bitrate(kbps)</translation>
+        <translation>Recording bitrate (kbps)</translation>
     </message>
     <message>
         <source>Share(%)</source>
-        <translation>Share(%)</translation>
+        <translation>Share (%)</translation>
     </message>
     <message>
         <source>Storage(GB)</source>
-        <translation>Storage(GB)</translation>
+        <translation>Storage (GB)</translation>
     </message>
 </context>
 <context>
     <name>DeviceEditor</name>
     <message>
         <source>DeviceEditor</source>
-        <translation>DeviceEditor</translation>
+        <translation>Add Device</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -500,51 +500,51 @@
     </message>
     <message>
         <source>Channel Name :</source>
-        <translation>Channel Name :</translation>
+        <translation>Channel name:</translation>
     </message>
     <message>
         <source>Channel Counts :</source>
-        <translation>Channel Counts :</translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation>Device Type :</translation>
+        <translation>Device type:</translation>
     </message>
     <message>
         <source>Encode Section :        </source>
-        <translation>Encode Section :        </translation>
+        <translation>Bitrate mode:</translation>
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation>Fixed Rate</translation>
+        <translation>Fixed rate</translation>
     </message>
     <message>
         <source>VarRate</source>
-        <translation>VarRate</translation>
+        <translation>Variable rate</translation>
     </message>
     <message>
         <source>Device Resolution :</source>
-        <translation>Device Resolution :</translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Encoding Type :</source>
-        <translation>Encoding Type :</translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation>Frame Rate :     </translation>
+        <translation>Frame rate:</translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
-        <translation>Scene Complexity :</translation>
+        <translation>Scene complexity:</translation>
     </message>
     <message>
         <source>View/Recording</source>
-        <translation>View/Recording</translation>
+        <translation>Live view / recording</translation>
     </message>
     <message>
         <source>Live view &amp; Recording</source>
-        <translation>Live view &amp; Recording</translation>
+        <translation>Live view &amp; recording</translation>
     </message>
     <message>
         <source>Live view</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>Recommend Rate :</source>
-        <translation>Recommend Rate :</translation>
+        <translation>Recommended bitrate:</translation>
     </message>
     <message>
         <source>+ Add</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation>Channel Name</translation>
+        <translation>Channel name</translation>
     </message>
     <message>
         <source>PAL</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</translation>
+        <translation>Low: scenes with little detail and little movement, e.g. a stairway, a warehouse or a meeting room.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</translation>
+        <translation>Medium: scenes with some detail and some movement, e.g. a reception, a schoolyard or a parking lot.</translation>
     </message>
     <message>
         <source>High</source>
@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</translation>
+        <translation>High: scenes with much detail, much movement or low light, e.g. a station, an intersection or a square.</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
-        <translation>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</translation>
+        <translation>Note: in very complex scenes with much detail and movement, the bitrate is likely to be far higher than recommended.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -622,7 +622,7 @@
     <name>DeviceItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Channel Group</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -630,51 +630,51 @@
     </message>
     <message>
         <source>Counts :</source>
-        <translation>Counts :</translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
-        <translation>Bit Rate :</translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation>Resolution :</translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Encode Type:</source>
-        <translation>Encode Type:</translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Scence Name:</source>
-        <translation>Scence Name:</translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <source>Counts : %1</source>
-        <translation>Counts : %1</translation>
+        <translation>Channels: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Fixted Rate : %1 kbps</translation>
+        <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Variable Rate : %1 kbps</translation>
+        <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation>Frame Rate : %1</translation>
+        <translation>Frame rate: %1</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
-        <translation>Resolution : %1</translation>
+        <translation>Resolution: %1</translation>
     </message>
     <message>
         <source>Encode Type : %1</source>
-        <translation>Encode Type : %1</translation>
+        <translation>Encoding: %1</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
-        <translation>Scene Type : %1</translation>
+        <translation>Scene: %1</translation>
     </message>
 </context>
 <context>
@@ -695,7 +695,7 @@
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
-        <translation>KestrelMainPage</translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -707,11 +707,11 @@
     </message>
     <message>
         <source>Exit the Kestrel software?</source>
-        <translation>Exit the Kestrel software?</translation>
+        <translation>Exit Kestrel?</translation>
     </message>
     <message>
         <source>Currently the latest version.</source>
-        <translation>Currently the latest version.</translation>
+        <translation>You have the latest version.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Switch Standard</source>
-        <translation>Switch Standard</translation>
+        <translation>Switch Video Standard</translation>
     </message>
     <message>
         <source>Open Plan...</source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>%1%2 - Kestrel</source>
-        <translation>%1%2 - Kestrel</translation>
+        <translation>%1%2 – Kestrel</translation>
     </message>
     <message>
         <source>Open Plan</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>%1: must be a text</source>
-        <translation>%1: must be a text</translation>
+        <translation>%1: must be text</translation>
     </message>
     <message>
         <source>%1: must be a number</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>is no regular file</source>
-        <translation>is no regular file</translation>
+        <translation>is not a regular file</translation>
     </message>
     <message>
         <source>is larger than %1 MB</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>not JSON: %1 at offset %2</source>
-        <translation>not JSON: %1 at offset %2</translation>
+        <translation>not valid JSON: %1 at offset %2</translation>
     </message>
     <message>
         <source>not a plan: the file holds no JSON object</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>kestrelPlan: version %1 is newer than this program reads (%2)</source>
-        <translation>kestrelPlan: version %1 is newer than this program reads (%2)</translation>
+        <translation>kestrelPlan: version %1 is newer than this program can read (%2)</translation>
     </message>
     <message>
         <source>%1: could not be saved: %2</source>
@@ -929,7 +929,7 @@
     <name>SaveChangesDialog</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Unsaved Changes</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -940,30 +940,30 @@
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
-        <translation>ScenceSelector</translation>
+        <translation>Scene</translation>
     </message>
     <message>
         <source>Scence:</source>
-        <translation>Scence:</translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Get Picture Failure</source>
-        <translation>Get Picture Failure</translation>
+        <translation>No picture</translation>
     </message>
 </context>
 <context>
     <name>SizeDisplayPage</name>
     <message>
         <source>SizeDisplayPage</source>
-        <translation>SizeDisplayPage</translation>
+        <translation>Disk Capacity</translation>
     </message>
     <message>
         <source>Calculate the required disk capacity :</source>
-        <translation>Calculate the required disk capacity :</translation>
+        <translation>Required disk capacity:</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Disk size:</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Remove from the Plan</source>
-        <translation>Remove from the Plan</translation>
+        <translation>Remove from Plan</translation>
     </message>
     <message>
         <source>The plan goes back to the default design, and its report leaves the design out.</source>
@@ -1132,11 +1132,11 @@
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation>sure</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1151,11 +1151,11 @@
     </message>
     <message>
         <source>Import Templete</source>
-        <translation>Import Templete</translation>
+        <translation>Import Template</translation>
     </message>
     <message>
         <source>Tip: Need to Restart</source>
-        <translation>Tip: Need to Restart</translation>
+        <translation>Note: restart Kestrel afterwards</translation>
     </message>
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
@@ -1185,19 +1185,19 @@
     </message>
     <message>
         <source>Export Success.</source>
-        <translation>Export Success.</translation>
+        <translation>Exported.</translation>
     </message>
     <message>
         <source>Export Failure.</source>
-        <translation>Export Failure.</translation>
+        <translation>The export failed.</translation>
     </message>
     <message>
         <source>Import Success, Restart Software to Work.</source>
-        <translation>Import Success, Restart Software to Work.</translation>
+        <translation>Imported. Restart Kestrel to use the new scenes.</translation>
     </message>
     <message>
         <source>Import Failure.</source>
-        <translation>Import Failure.</translation>
+        <translation>The import failed.</translation>
     </message>
 </context>
 <context>
@@ -1263,26 +1263,26 @@
     <name>UpgradeToolClass</name>
     <message>
         <source>UpgradeTool</source>
-        <translation>UpgradeTool</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>New version found</source>
-        <translation>New version found</translation>
+        <translation>A new version is available</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation>No Prompt</translation>
+        <translation>Do not remind me</translation>
     </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
     <message>
         <source>WidgetDeviceListBorder</source>
-        <translation>WidgetDeviceListBorder</translation>
+        <translation>Channel Groups</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;No devices yet. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please add a device!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+        <translation>The screen is smaller than 1024 × 768 pixels. Start Kestrel anyway?</translation>
     </message>
     <message>
         <source>These catalogue files could not be read; the lists they fill are empty or incomplete:</source>
@@ -1319,11 +1319,11 @@
     <name>aptui::Switch</name>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
