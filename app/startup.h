@@ -18,6 +18,8 @@ class ToolsApplication;
 
 // Everything start-up does before the main window exists. False: the program must not go on.
 bool initApplication(ToolsApplication& app);
+// Reads the settings the program starts with.
+void loadSettings();
 
 // The program's default font, also the report's.
 QFont defaultApplicationFont();

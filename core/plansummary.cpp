@@ -1,5 +1,7 @@
 #include "core/plansummary.h"
 
+#include "core/pluralcount.h"
+
 #include <QJsonArray>
 
 PlanSummary PlanSummary::of(const Plan& plan)
@@ -15,7 +17,8 @@ PlanSummary PlanSummary::of(const Plan& plan)
     summary.result.strChannelCount = QString::number(summary.totals.liveChannels);
     summary.result.strIPCCount = QString::number(summary.totals.liveIpcChannels);
     summary.result.strDVRCount = QString::number(summary.totals.liveDvrChannels);
-    summary.result.strBandWidth = summary.totals.bandwidthValue() + summary.totals.bandwidthUnit();
+    summary.result.strBandWidth = CalculatorResults::withUnit(summary.totals.bandwidthValue(),
+                                                              summary.totals.bandwidthUnit());
     summary.design = StorageDesign::of(plan);
     return summary;
 }
@@ -61,38 +64,34 @@ QString PlanSummary::toText() const
 {
     QStringList lines;
     if (!plan.name.isEmpty())
-        lines << QStringLiteral("Plan: %1").arg(plan.name);
+        lines << tr("Plan: %1").arg(plan.name);
+    // Each text goes in with one arg() call, so that a "%1" in a group's name stays as it is.
     for (int i = 0; i < plan.groups.size(); ++i) {
         const StructDeviceItem& group = plan.groups.at(i);
         const StorageDesign::GroupShare& share = design.groups.at(i);
-        lines << QStringLiteral("%1: %2 channels, %3 kbps; recorded %4 kbps, %5 % of the "
-                                "recording, %6 GB")
-                     .arg(group.strChannelName)
-                     .arg(group.iChannelCount)
-                     .arg(group.dBitrate, 0, 'g', 6)
-                     .arg(QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
+        lines << tr("%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB")
+                     .arg(group.strChannelName, tr("%n channel(s)", nullptr, group.iChannelCount),
+                          QString::number(group.dBitrate, 'g', 6),
+                          QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
                           share.storageGBText);
     }
-    lines << QStringLiteral("Channels: %1, IPC: %2, DVR: %3")
+    lines << tr("Channels: %1, IPC: %2, DVR: %3")
                  .arg(result.strChannelCount, result.strIPCCount, result.strDVRCount)
-          << QStringLiteral("Live-view bandwidth: %1 %2")
-                 .arg(totals.bandwidthValue(), totals.bandwidthUnit())
-          << QStringLiteral("Recording bitrate: %1 kbps")
-                 .arg(QString::number(totals.recordingKbps, 'g', 15))
-          << QStringLiteral("Time for %1 at %2 h a day: %3 days, %4 weeks, %5 months")
-                 .arg(result.strDiskSpace)
-                 .arg(result.iDiskRecordHours)
-                 .arg(time.day, time.week, time.month)
-          << QStringLiteral("Disk for %1 at %2 h a day: %3 %4")
-                 .arg(result.strSaveTime)
-                 .arg(result.iSaveRecordHours)
-                 .arg(disk.size, CalculatorResults::sizeUnit(disk.inTB))
-          << QStringLiteral("Storage design: %1 recorders, %2 disks each, %3 disks in all; "
-                            "%4 TB required, %5 TB usable")
-                 .arg(design.recorders)
-                 .arg(design.disksPerRecorder)
-                 .arg(design.disks)
-                 .arg(design.requiredTB)
-                 .arg(design.usableTB);
+          << tr("Live-view bandwidth: %1 %2").arg(totals.bandwidthValue(), totals.bandwidthUnit())
+          << tr("Recording bitrate: %1 kbps").arg(QString::number(totals.recordingKbps, 'g', 15))
+          << tr("Time for %1 at %2 h a day: %3, %4, %5")
+                 .arg(result.strDiskSpace, QString::number(result.iDiskRecordHours),
+                      result.strTimeByDay, result.strTimeByWeek, result.strTimeByMonth)
+          << tr("Disk for %1 at %2 h a day: %3 %4")
+                 .arg(result.strSaveTime, QString::number(result.iSaveRecordHours), disk.size,
+                      CalculatorResults::sizeUnit(disk.inTB))
+          << tr("Storage design: %1, %2, %3; %4 TB required, %5 TB usable")
+                 .arg(tr("%1 recorder(s)", nullptr, pluralCount(double(design.recorders)))
+                          .arg(design.recorders),
+                      tr("%1 disk(s) each", nullptr, pluralCount(double(design.disksPerRecorder)))
+                          .arg(design.disksPerRecorder),
+                      tr("%1 disk(s) in all", nullptr, pluralCount(double(design.disks)))
+                          .arg(design.disks),
+                      design.requiredTB, QString::number(design.usableTB));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -7,6 +7,7 @@
 #include "core/result.h"
 #include "core/storagedesign.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -15,10 +16,13 @@
 // the Result the report prints, and the storage design.
 class PlanSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(PlanSummary)
+
 public:
     static PlanSummary of(const Plan& plan);
 
-    // The command line's forms of it; their labels stay English, so scripts can read them.
+    // The command line's forms of it: the JSON's keys and values stay English, so scripts can
+    // read them; the text is for people and speaks the interface's language.
     QJsonObject toJson() const;
     QString toText() const;
 

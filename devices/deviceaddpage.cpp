@@ -287,7 +287,8 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
     if (fileName.isEmpty())
         return;
     const bool saved =
-        ReportWriter::writePdf(ReportContent::sections(m_groups, result, design), fileName);
+        ReportWriter::writePdf(ReportContent::sections(m_groups, result, design), fileName,
+                               ReportHeading{m_planName, QDate::currentDate(), m_standard});
     const auto hint =
         NM_Kestrel::createHintBox(saved ? tr("Saved.") : tr("Save failed."), QSize(350, 220),
                                   NM_Kestrel::HintButtons::Confirm, QStringLiteral("Hint"));

@@ -1,6 +1,7 @@
 #ifndef DEVICEADDPAGE_H
 #define DEVICEADDPAGE_H
 
+#include "core/planenums.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
 #include "core/structdeviceitem.h"
@@ -49,6 +50,8 @@ public:
     void replaceDeviceItems(const QList<StructDeviceItem>& items);
     // The plan's name, which the report's proposed file name carries; empty for an unnamed plan.
     void setPlanName(const QString& name) { m_planName = name; }
+    // The plan's video standard, which the report's pages name.
+    void setVideoStandard(VideoStandard standard) { m_standard = standard; }
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -100,6 +103,7 @@ private:
     // Computes nothing here; building it refreshes the recorder table from the hand-kept CSV.
     std::unique_ptr<StorageCalculator> m_storageCalculator;
     QString m_planName;
+    VideoStandard m_standard = VideoStandard::Ntsc;
     QString m_reportFolder; // where the last report went; the Documents folder before that
 };
 

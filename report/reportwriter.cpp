@@ -3,9 +3,10 @@
 #include "core/savewholefile.h"
 #include "report/reportpdf.h"
 
-bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName)
+bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName,
+                            const ReportHeading& heading)
 {
     // Printed in memory first, then saved under the chosen name in one step that reports failure.
-    const QByteArray content = ReportPdf::render(sections);
+    const QByteArray content = ReportPdf::render(sections, QLocale(), heading);
     return !content.isEmpty() && SaveWholeFile(fileName, content);
 }

@@ -1,6 +1,7 @@
 #ifndef REPORTWRITER_H
 #define REPORTWRITER_H
 
+#include "core/reportheading.h"
 #include "core/reportsection.h"
 
 #include <QList>
@@ -13,7 +14,8 @@ public:
     // Prints the sections to a PDF file of exactly that name, replacing an older one. Nothing is
     // left under the name when the file cannot be written; false then. In a folder that takes no
     // new files an older file is overwritten in place.
-    static bool writePdf(const QList<ReportSection>& sections, const QString& fileName);
+    static bool writePdf(const QList<ReportSection>& sections, const QString& fileName,
+                         const ReportHeading& heading = ReportHeading());
 };
 
 #endif

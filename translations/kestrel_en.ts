@@ -197,33 +197,47 @@
         <source>record time each day :</source>
         <translation>Recording time per day:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Day(s)</source>
-        <translation> days</translation>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Week(s)</source>
-        <translation> weeks</translation>
+        <translation>
+            <numerusform> week</numerusform>
+            <numerusform> weeks</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> months</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> Day(s)</source>
-        <translation> days</translation>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Week(s)</source>
-        <translation> weeks</translation>
+        <translation>
+            <numerusform> week</numerusform>
+            <numerusform> weeks</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Month(s)</source>
-        <translation> months</translation>
+        <translation>
+            <numerusform> month</numerusform>
+            <numerusform> months</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Months(s)</source>
-        <translation> months</translation>
+        <translation>
+            <numerusform> month</numerusform>
+            <numerusform> months</numerusform>
+        </translation>
     </message>
     <message>
         <source> TB</source>
@@ -232,6 +246,11 @@
     <message>
         <source> GB</source>
         <translation> GB</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a figure and its unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -325,7 +344,7 @@
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -486,6 +505,18 @@
     <message>
         <source>Storage(GB)</source>
         <translation>Storage (GB)</translation>
+    </message>
+    <message>
+        <source>Video standard: %1</source>
+        <translation>Video standard: %1</translation>
+    </message>
+    <message>
+        <source>Untitled plan</source>
+        <translation>Untitled plan</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -907,6 +938,69 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>Remove Storage Design</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB</source>
+        <translation>%1: %2, %3 kbps; recorded %4 kbps, %5% of the recording, %6 GB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels: %1, IPC: %2, DVR: %3</source>
+        <translation>Channels: %1, IPC: %2, DVR: %3</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth: %1 %2</source>
+        <translation>Live-view bandwidth: %1 %2</translation>
+    </message>
+    <message>
+        <source>Recording bitrate: %1 kbps</source>
+        <translation>Recording bitrate: %1 kbps</translation>
+    </message>
+    <message>
+        <source>Time for %1 at %2 h a day: %3, %4, %5</source>
+        <translation>Time for %1 at %2 h a day: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day: %3 %4</source>
+        <translation>Disk for %1 at %2 h a day: %3 %4</translation>
+    </message>
+    <message>
+        <source>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</source>
+        <translation>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 recorder(s)</source>
+        <translation>
+            <numerusform>%1 recorder</numerusform>
+            <numerusform>%1 recorders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) each</source>
+        <translation>
+            <numerusform>%1 disk each</numerusform>
+            <numerusform>%1 disks each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) in all</source>
+        <translation>
+            <numerusform>%1 disk in all</numerusform>
+            <numerusform>%1 disks in all</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -197,33 +197,41 @@
         <source>record time each day :</source>
         <translation>每天录像：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Day(s)</source>
-        <translation> 天</translation>
+        <translation>
+            <numerusform> 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Week(s)</source>
-        <translation> 周</translation>
+        <translation>
+            <numerusform> 周</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> 个月</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> Day(s)</source>
-        <translation> 天</translation>
+        <translation>
+            <numerusform> 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Week(s)</source>
-        <translation> 周</translation>
+        <translation>
+            <numerusform> 周</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Month(s)</source>
-        <translation> 个月</translation>
+        <translation>
+            <numerusform> 个月</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Months(s)</source>
-        <translation> 个月</translation>
+        <translation>
+            <numerusform> 个月</numerusform>
+        </translation>
     </message>
     <message>
         <source> TB</source>
@@ -232,6 +240,11 @@
     <message>
         <source> GB</source>
         <translation> GB</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a figure and its unit</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -486,6 +499,18 @@
     <message>
         <source>Storage(GB)</source>
         <translation>存储(GB)</translation>
+    </message>
+    <message>
+        <source>Video standard: %1</source>
+        <translation>视频制式：%1</translation>
+    </message>
+    <message>
+        <source>Untitled plan</source>
+        <translation>未命名方案</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
 </context>
 <context>
@@ -907,6 +932,65 @@
     <message>
         <source>Remove Storage Design</source>
         <translation>移除存储设计</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Plan: %1</source>
+        <translation>方案：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB</source>
+        <translation>%1：%2，%3 kbps；录像 %4 kbps，占录像的 %5%，%6 GB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 个通道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels: %1, IPC: %2, DVR: %3</source>
+        <translation>通道：%1，IPC：%2，DVR：%3</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth: %1 %2</source>
+        <translation>预览带宽：%1 %2</translation>
+    </message>
+    <message>
+        <source>Recording bitrate: %1 kbps</source>
+        <translation>录像码率：%1 kbps</translation>
+    </message>
+    <message>
+        <source>Time for %1 at %2 h a day: %3, %4, %5</source>
+        <translation>%1 每天录像 %2 小时可保存：%3，%4，%5</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day: %3 %4</source>
+        <translation>保存 %1、每天录像 %2 小时所需硬盘：%3 %4</translation>
+    </message>
+    <message>
+        <source>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</source>
+        <translation>存储设计：%1，%2，%3；需要 %4 TB，可用 %5 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 recorder(s)</source>
+        <translation>
+            <numerusform>%1 台录像机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) each</source>
+        <translation>
+            <numerusform>每台 %1 块硬盘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) in all</source>
+        <translation>
+            <numerusform>共 %1 块硬盘</numerusform>
+        </translation>
     </message>
 </context>
 <context>
