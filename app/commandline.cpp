@@ -2,6 +2,7 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
+#include "catalogue/configuremanager.h"
 #include "catalogue/detailtablereader.h"
 #include "catalogue/plancataloguecheck.h"
 #include "core/fileerror.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace apt
 {
@@ -74,9 +76,11 @@ struct Options {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("The PDF file --report writes."),
                               QStringLiteral("file")};
-    QCommandLineOption language{QStringLiteral("language"),
-                                QStringLiteral("The report's language: en (default), zh or ru."),
-                                QStringLiteral("language"), QStringLiteral("en")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QStringLiteral("The language of the report and of the summary's text: en, zh or ru "
+                       "(default: the language set in the window)."),
+        QStringLiteral("language")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Shows this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -91,11 +95,35 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-int printSummary(int& argc, char** argv, const QString& path, bool asJson)
+// The number of the language named on the command line; none for a name that is not one.
+std::optional<int> languageNumber(const QString& name)
 {
-    // The catalogue and the detail tables are found beside the program, which takes an
-    // application object.
+    for (const Language& language : kLanguages) {
+        if (name == QLatin1String(language.name))
+            return language.number;
+    }
+    return std::nullopt;
+}
+
+// Without a language on the command line, the one the window speaks. Needs the application,
+// which locates the settings.
+int chosenLanguage(std::optional<int> requested)
+{
+    if (requested)
+        return *requested;
+    loadSettings();
+    return int(ConfigureManager::GetInstance()->language());
+}
+
+int printSummary(int& argc, char** argv, const QString& path, bool asJson,
+                 std::optional<int> language)
+{
+    // Translators, the catalogue and the detail tables need an application; the JSON is for
+    // scripts and gets no translator.
     const QCoreApplication app(argc, argv);
+    std::optional<LanaguageManager> translations;
+    if (!asJson)
+        translations.emplace(chosenLanguage(language));
     Plan plan;
     QString error;
     const DetailTables detailTables = DetailTableReader::read();
@@ -117,7 +145,8 @@ void keepPlatformChatterQuiet(QtMsgType type, const QMessageLogContext& context,
         print(stderr, message + QLatin1Char('\n'));
 }
 
-int writeReport(int& argc, char** argv, const QString& path, const QString& output, int language)
+int writeReport(int& argc, char** argv, const QString& path, const QString& output,
+                std::optional<int> language)
 {
     // Refused before anything is made: the plan itself is no place for its report.
     if (OutputPath::isInput(output, path))
@@ -129,19 +158,21 @@ int writeReport(int& argc, char** argv, const QString& path, const QString& outp
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepPlatformChatterQuiet);
     QGuiApplication app(argc, argv);
+    QGuiApplication::setFont(defaultApplicationFont());
+    const LanaguageManager translations(chosenLanguage(language));
     Plan plan;
     QString error;
     const DetailTables detailTables = DetailTableReader::read();
     if (!PlanCatalogueCheck::read(path, plan, error))
         return refuse(error);
-    QGuiApplication::setFont(defaultApplicationFont());
-    const LanaguageManager translations(language);
     const PlanSummary summary = PlanSummary::of(plan);
     QString reason;
     if (!ReportWriter::writePdf(ReportContent::sections(plan.groups, summary.result,
                                                         StorageDesign::ofDesignedPlan(plan),
                                                         detailTables),
-                                output, &reason)) {
+                                output,
+                                ReportHeading{plan.name, QDate::currentDate(), plan.standard},
+                                &reason)) {
         print(stderr,
               QStringLiteral("kestrel: cannot save the report to %1: %2\n").arg(output, reason));
         return CommandLine::OutputFailed;
@@ -190,22 +221,22 @@ int CommandLine::run(int argc, char** argv)
     const bool report = parser.isSet(options.report);
     if (summary == report)
         return usageError(QStringLiteral("give either --summary or --report"));
-    if (summary) {
-        if (parser.isSet(options.output) || parser.isSet(options.language))
-            return usageError(QStringLiteral("-o and --language belong to --report"));
-        return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json));
-    }
-    if (parser.isSet(options.json))
+    if (summary && parser.isSet(options.output))
+        return usageError(QStringLiteral("-o belongs to --report"));
+    if (report && parser.isSet(options.json))
         return usageError(QStringLiteral("--json belongs to --summary"));
-    if (!parser.isSet(options.output))
+    if (report && !parser.isSet(options.output))
         return usageError(QStringLiteral("--report needs -o FILE.pdf"));
-    const QString languageName = parser.value(options.language);
-    for (const Language& language : kLanguages) {
-        if (languageName == QLatin1String(language.name))
-            return writeReport(argc, argv, parser.value(options.report),
-                               parser.value(options.output), language.number);
-    }
-    return usageError(QStringLiteral("unknown language '%1': en, zh or ru").arg(languageName));
+    std::optional<int> language;
+    if (parser.isSet(options.language) &&
+        !(language = languageNumber(parser.value(options.language))))
+        return usageError(QStringLiteral("unknown language '%1': en, zh or ru")
+                              .arg(parser.value(options.language)));
+    if (summary)
+        return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json),
+                            language);
+    return writeReport(argc, argv, parser.value(options.report), parser.value(options.output),
+                       language);
 }
 
 } // namespace apt

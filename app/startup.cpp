@@ -202,10 +202,15 @@ void warnOfUnreadableCatalogue()
     qCDebug(lcStartup, "[Tool]Catalogue files checked");
 }
 
-bool initApplication(ToolsApplication& app)
+void loadSettings()
 {
     ConfigureManager::GetInstance()->load(
         TesselGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+}
+
+bool initApplication(ToolsApplication& app)
+{
+    loadSettings();
     setDefaultFont();
     loadSkin();
     loadStyle();

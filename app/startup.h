@@ -19,6 +19,8 @@ class ToolsApplication;
 
 // Everything start-up does before the main window exists. False: the program must not go on.
 bool initApplication(ToolsApplication& app);
+// Reads the settings the program starts with.
+void loadSettings();
 
 // A start with a plan while another instance runs hands the plan to that one: true when it took
 // it, and this start has nothing more to do.

@@ -245,7 +245,7 @@ void DataCalculatorPage::onDeviceChangedToBandWidth(QString& channelCount, QStri
     m_result.strChannelCount = channelCount;
     m_result.strIPCCount = IPCCount;
     m_result.strDVRCount = DVRCount;
-    m_result.strBandWidth = bandWidth + unit;
+    m_result.strBandWidth = CalculatorResults::withUnit(bandWidth, unit);
     m_ui->widget->onSetAllCount(channelCount, IPCCount, DVRCount, bandWidth, unit);
     setResults();
 }

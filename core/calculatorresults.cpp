@@ -1,5 +1,6 @@
 #include "core/calculatorresults.h"
 
+#include "core/pluralcount.h"
 #include "core/storageformulas.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ CalculatorResults::DiskSpace CalculatorResults::requiredDiskSpace(double kbps, i
 CalculatorResults::RecordingTime CalculatorResults::timeMode(double kbps, const TimeInputs& inputs,
                                                              Result& result)
 {
-    result.strDiskSpace = inputs.diskText + QLatin1String(inputs.inTB ? "TB" : "GB");
+    result.strDiskSpace = withUnit(inputs.diskText, sizeUnit(inputs.inTB));
     const double diskGB = inputs.diskText.toDouble() * (inputs.inTB ? 1000 : 1);
     result.iDiskRecordHours = inputs.hoursPerDay;
     const RecordingTime time = recordingTime(kbps, diskGB, inputs.hoursPerDay);
@@ -112,17 +113,17 @@ QString CalculatorResults::sizeUnit(bool inTB)
     return inTB ? tr("TB") : tr("GB");
 }
 
+QString CalculatorResults::withUnit(const QString& figure, const QString& unit)
+{
+    return tr("%1%2", "a figure and its unit").arg(figure, unit);
+}
+
 void CalculatorResults::storeRecordingTime(const RecordingTime& time, Result& result)
 {
-    if (time.zero) {
-        result.strTimeByDay = QLatin1String("0 ") + tr("Day(s)");
-        result.strTimeByWeek = QLatin1String("0 ") + tr("Week(s)");
-        result.strTimeByMonth = QLatin1String("0 ") + tr("Month(s)");
-    } else {
-        result.strTimeByDay = time.day + tr(" Day(s)");
-        result.strTimeByWeek = time.week + tr(" Week(s)");
-        result.strTimeByMonth = time.month + tr(" Month(s)");
-    }
+    // The units follow the figure, so that a catalogue can give each count its plural form.
+    result.strTimeByDay = time.day + tr(" Day(s)", nullptr, pluralCount(time.day));
+    result.strTimeByWeek = time.week + tr(" Week(s)", nullptr, pluralCount(time.week));
+    result.strTimeByMonth = time.month + tr(" Month(s)", nullptr, pluralCount(time.month));
 }
 
 int CalculatorResults::savePeriodDays(const DiskInputs& inputs)
@@ -138,11 +139,11 @@ int CalculatorResults::savePeriodHours(const DiskInputs& inputs)
 
 int CalculatorResults::storeSavePeriod(const DiskInputs& inputs, Result& result)
 {
-    QString periodUnit = tr("Months(s)");
+    QString periodUnit = tr("Months(s)", nullptr, inputs.period);
     if (inputs.unit == PeriodUnit::Day)
-        periodUnit = tr("Day(s)");
+        periodUnit = tr("Day(s)", nullptr, inputs.period);
     else if (inputs.unit == PeriodUnit::Week)
-        periodUnit = tr("Week(s)");
+        periodUnit = tr("Week(s)", nullptr, inputs.period);
     result.strSaveTime = QString::number(inputs.period) + periodUnit;
     result.iSaveRecordHours = inputs.hoursPerDay;
     return savePeriodHours(inputs);

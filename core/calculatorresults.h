@@ -52,6 +52,8 @@ public:
     static void zeroResults(const TimeInputs& time, const DiskInputs& disk, Result& result);
 
     static QString sizeUnit(bool inTB);
+    // A figure followed by its unit, as the language writes the two ("4TB", "4 TB").
+    static QString withUnit(const QString& figure, const QString& unit);
     // The days of the save period, and the hours recorded in it.
     static int savePeriodDays(const DiskInputs& inputs);
     static int savePeriodHours(const DiskInputs& inputs);

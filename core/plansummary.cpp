@@ -1,5 +1,7 @@
 #include "core/plansummary.h"
 
+#include "core/pluralcount.h"
+
 #include <QJsonArray>
 
 namespace
@@ -42,16 +44,13 @@ QString recorderText(int number, const StorageDesign::Recorder& recorder)
     QStringList groups;
     for (const StorageDesign::GroupOnRecorder& group : recorder.groups)
         groups << QStringLiteral("%1 x %2").arg(group.name, QString::number(group.channels));
-    // Labels before the counts: no plural to get wrong.
-    return QStringLiteral("Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, "
-                          "disks %6, usable %7 TB; groups: %8")
-        .arg(number)
-        .arg(recorder.channels)
-        .arg(recorder.incomingMbps, recorder.storageTB)
-        .arg(recorder.dataDisks)
-        .arg(recorder.disks)
-        .arg(recorder.usableTB)
-        .arg(groups.join(QLatin1String(", ")));
+    // Labels before the counts: no plural to get wrong. One pass, so a name's "%" stays as it is.
+    return PlanSummary::tr("Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, "
+                           "disks %6, usable %7 TB; groups: %8")
+        .arg(QString::number(number), QString::number(recorder.channels), recorder.incomingMbps,
+             recorder.storageTB, QString::number(recorder.dataDisks),
+             QString::number(recorder.disks), QString::number(recorder.usableTB),
+             groups.join(QLatin1String(", ")));
 }
 
 QJsonObject detailJson(const ImageDetail& detail)
@@ -80,22 +79,22 @@ QJsonObject detailJson(const ImageDetail& detail)
 QStringList detailLines(const QString& name, const DetailInputs& inputs, const ImageDetail& detail)
 {
     if (!detail.hasFigures())
-        return {QStringLiteral("%1: no image detail: %2").arg(name, detail.missingText())};
+        return {PlanSummary::tr("%1: no image detail: %2").arg(name, detail.missingText())};
     QStringList lines;
     if (detail.density) {
         QString line =
-            QStringLiteral("%1: image detail at %2 m: %3 px/m over %4 m, %5")
+            PlanSummary::tr("%1: image detail at %2 m: %3 px/m over %4 m, %5")
                 .arg(name, QString::number(*inputs.distanceM, 'g', 15),
                      ImageDetail::decimalText(*detail.density),
                      ImageDetail::decimalText(*detail.sceneWidth),
-                     detail.level.isEmpty() ? QStringLiteral("below every level") : detail.level);
+                     detail.level.isEmpty() ? PlanSummary::tr("below every level") : detail.level);
         if (detail.meets) {
-            line += QStringLiteral("; required %1: %2")
+            line += PlanSummary::tr("; required %1: %2")
                         .arg(inputs.requiredLevel,
-                             *detail.meets ? QStringLiteral("met") : QStringLiteral("not met"));
+                             *detail.meets ? PlanSummary::tr("met") : PlanSummary::tr("not met"));
         }
         if (detail.neededFocalLength) {
-            line += QStringLiteral(" (a %1 mm lens reaches it)")
+            line += PlanSummary::tr(" (a %1 mm lens reaches it)")
                         .arg(ImageDetail::decimalText(*detail.neededFocalLength));
         }
         lines << line;
@@ -104,7 +103,7 @@ QStringList detailLines(const QString& name, const DetailInputs& inputs, const I
     for (const ImageDetail::Reach& reach : detail.farthest)
         farthest << QStringLiteral("%1 %2 m").arg(reach.level,
                                                   ImageDetail::decimalText(reach.distanceM));
-    lines << QStringLiteral("%1: farthest distance per level: %2")
+    lines << PlanSummary::tr("%1: farthest distance per level: %2")
                  .arg(name, farthest.join(QLatin1String(", ")));
     return lines;
 }
@@ -123,7 +122,8 @@ PlanSummary PlanSummary::of(const Plan& plan, const DetailTables& detailTables)
     summary.result.strChannelCount = QString::number(summary.totals.liveChannels);
     summary.result.strIPCCount = QString::number(summary.totals.liveIpcChannels);
     summary.result.strDVRCount = QString::number(summary.totals.liveDvrChannels);
-    summary.result.strBandWidth = summary.totals.bandwidthValue() + summary.totals.bandwidthUnit();
+    summary.result.strBandWidth = CalculatorResults::withUnit(summary.totals.bandwidthValue(),
+                                                              summary.totals.bandwidthUnit());
     summary.design = StorageDesign::of(plan);
     for (const StructDeviceItem& group : plan.groups)
         summary.details << ImageDetail::of(group, detailTables);
@@ -174,45 +174,42 @@ QString PlanSummary::toText() const
 {
     QStringList lines;
     if (!plan.name.isEmpty())
-        lines << QStringLiteral("Plan: %1").arg(plan.name);
+        lines << tr("Plan: %1").arg(plan.name);
+    // Each text goes in with one arg() call, so that a "%1" in a group's name stays as it is.
     for (int i = 0; i < plan.groups.size(); ++i) {
         const StructDeviceItem& group = plan.groups.at(i);
         const StorageDesign::GroupShare& share = design.groups.at(i);
-        lines << QStringLiteral("%1: %2 channels, %3 kbps; recorded %4 kbps, %5 % of the "
-                                "recording, %6 GB; %7 days of %8 h, %9 % motion")
-                     // In one pass, so that a "%" in a name is not taken for a place.
-                     .arg(group.strChannelName, QString::number(group.iChannelCount),
+        lines << tr("%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB; kept %7 d "
+                    "at %8 h a day, %9 % motion")
+                     .arg(group.strChannelName, tr("%n channel(s)", nullptr, group.iChannelCount),
                           QString::number(group.dBitrate, 'g', 6),
                           QString::number(share.recordingKbps, 'g', 15), share.sharePercent,
                           share.storageGBText, QString::number(share.days),
                           QString::number(share.hoursPerDay), QString::number(share.motionPercent));
     }
-    lines << QStringLiteral("Channels: %1, IPC: %2, DVR: %3")
+    lines << tr("Channels: %1, IPC: %2, DVR: %3")
                  .arg(result.strChannelCount, result.strIPCCount, result.strDVRCount)
-          << QStringLiteral("Live-view bandwidth: %1 %2")
-                 .arg(totals.bandwidthValue(), totals.bandwidthUnit())
-          << QStringLiteral("Recording bitrate: %1 kbps")
-                 .arg(QString::number(totals.recordingKbps, 'g', 15))
-          << QStringLiteral("Time for %1 at %2 h a day: %3 days, %4 weeks, %5 months")
-                 .arg(result.strDiskSpace)
-                 .arg(result.iDiskRecordHours)
-                 .arg(time.day, time.week, time.month)
-          << QStringLiteral("Disk for %1 at %2 h a day: %3 %4")
-                 .arg(result.strSaveTime)
-                 .arg(result.iSaveRecordHours)
-                 .arg(disk.size, CalculatorResults::sizeUnit(disk.inTB))
-          << QStringLiteral("Storage design: %1 recorders, %2 disks each, %3 disks in all; "
-                            "%4 TB required, %5 TB usable")
-                 .arg(design.recorders)
-                 .arg(design.disksPerRecorder)
-                 .arg(design.disks)
-                 .arg(design.requiredTB)
-                 .arg(design.usableTB)
-          << QStringLiteral("Recorder bays: %1, reserve kept free: %2 %")
-                 .arg(design.inputs.baysPerRecorder)
-                 .arg(design.inputs.reservePercent);
+          << tr("Live-view bandwidth: %1 %2").arg(totals.bandwidthValue(), totals.bandwidthUnit())
+          << tr("Recording bitrate: %1 kbps").arg(QString::number(totals.recordingKbps, 'g', 15))
+          << tr("Time for %1 at %2 h a day: %3, %4, %5")
+                 .arg(result.strDiskSpace, QString::number(result.iDiskRecordHours),
+                      result.strTimeByDay, result.strTimeByWeek, result.strTimeByMonth)
+          << tr("Disk for %1 at %2 h a day: %3 %4")
+                 .arg(result.strSaveTime, QString::number(result.iSaveRecordHours), disk.size,
+                      CalculatorResults::sizeUnit(disk.inTB))
+          << tr("Storage design: %1, %2, %3; %4 TB required, %5 TB usable")
+                 .arg(tr("%1 recorder(s)", nullptr, pluralCount(double(design.recorders)))
+                          .arg(design.recorders),
+                      tr("%1 disk(s) each", nullptr, pluralCount(double(design.disksPerRecorder)))
+                          .arg(design.disksPerRecorder),
+                      tr("%1 disk(s) in all", nullptr, pluralCount(double(design.disks)))
+                          .arg(design.disks),
+                      design.requiredTB, QString::number(design.usableTB))
+          << tr("Recorder bays: %1, reserve kept free: %2 %")
+                 .arg(QString::number(design.inputs.baysPerRecorder),
+                      QString::number(design.inputs.reservePercent));
     if (!design.error.isEmpty())
-        lines << QStringLiteral("Storage design error: %1").arg(design.error);
+        lines << tr("Storage design error: %1").arg(design.error);
     for (int i = 0; i < design.recorderList.size(); ++i)
         lines << recorderText(i + 1, design.recorderList.at(i));
     if (ImageDetail::anyOptics(plan.groups)) {
@@ -221,7 +218,7 @@ QString PlanSummary::toText() const
             if (details.at(i).hasOptics)
                 lines << detailLines(group.strChannelName, group.detail, details.at(i));
         }
-        lines << QStringLiteral("Groups short of their required detail: %1").arg(detailShortfalls);
+        lines << tr("Groups short of their required detail: %1").arg(detailShortfalls);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -9,6 +9,7 @@
 #include "core/result.h"
 #include "core/storagedesign.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -18,10 +19,13 @@
 // (measured against the tables given; without them such groups have no figures).
 class PlanSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(PlanSummary)
+
 public:
     static PlanSummary of(const Plan& plan, const DetailTables& detailTables = DetailTables());
 
-    // The command line's forms of it; their labels stay English, so scripts can read them.
+    // The command line's forms of it: the JSON's keys and values stay English, so scripts can
+    // read them; the text is for people and speaks the interface's language.
     QJsonObject toJson() const;
     QString toText() const;
 

@@ -181,3 +181,20 @@ QString ReportContent::proposedFileName(const QString& planName, const QDate& da
     // A long plan name gives up its end, so that the file system takes the name.
     return fittingStart(name, kMaxFileNameBytes - ending.toUtf8().size()).trimmed() + ending;
 }
+
+QStringList ReportContent::pageHeader(const ReportHeading& heading)
+{
+    const QString name = heading.planName.simplified();
+    QString standard;
+    if (heading.standard)
+        standard = tr("Video standard: %1")
+                       .arg(*heading.standard == VideoStandard::Pal ? QStringLiteral("PAL")
+                                                                    : QStringLiteral("NTSC"));
+    return {name.isEmpty() ? tr("Untitled plan") : name, heading.date.toString(Qt::ISODate),
+            standard};
+}
+
+QString ReportContent::pageFooter(int page, int pages)
+{
+    return tr("Page %1 of %2").arg(page).arg(pages);
+}

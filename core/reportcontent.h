@@ -2,6 +2,7 @@
 #define REPORTCONTENT_H
 
 #include "core/detailtables.h"
+#include "core/reportheading.h"
 #include "core/reportsection.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
@@ -36,6 +37,12 @@ public:
     // for a plan without a name. The date is written yyyy-MM-dd, so names sort by date; characters
     // a file name cannot hold become "_", and a plan name too long for a file name loses its end.
     static QString proposedFileName(const QString& planName, const QDate& date);
+
+    // The head of every page, as its left, middle and right part: the plan's name, the date
+    // (yyyy-MM-dd) and the video standard.
+    static QStringList pageHeader(const ReportHeading& heading);
+    // The foot of page n (counted from 1) of a report of pages pages.
+    static QString pageFooter(int page, int pages);
 
 private:
     static ReportSection designSection(const StorageDesign& design);

@@ -302,8 +302,9 @@ void DeviceAddPage::onExportDeviceItems(Result result, const std::optional<Stora
         return;
     }
     QString reason;
-    if (ReportWriter::writePdf(ReportContent::sections(m_groups, result, design, DetailTableReader::read()), fileName,
-                               &reason))
+    if (ReportWriter::writePdf(
+            ReportContent::sections(m_groups, result, design, DetailTableReader::read()), fileName,
+            ReportHeading{m_planName, QDate::currentDate(), m_standard}, &reason))
         showHint(tr("Saved."));
     else
         showHint(tr("Cannot save the report to %1: %2").arg(fileName, reason));

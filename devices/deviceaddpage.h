@@ -1,6 +1,7 @@
 #ifndef DEVICEADDPAGE_H
 #define DEVICEADDPAGE_H
 
+#include "core/planenums.h"
 #include "core/result.h"
 #include "core/storagedesign.h"
 #include "core/structdeviceitem.h"
@@ -53,6 +54,8 @@ public:
     void setPlanName(const QString& name) { m_planName = name; }
     // The open plan's file, which a report may not replace; empty for an unsaved plan.
     void setPlanPath(const QString& path) { m_planPath = path; }
+    // The plan's video standard, which the report's pages name.
+    void setVideoStandard(VideoStandard standard) { m_standard = standard; }
 
 signals:
     void SignalDeviceChanged(double dTotalBitrate);
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<StorageCalculator> m_storageCalculator;
     QString m_planName;
     QString m_planPath;
+    VideoStandard m_standard = VideoStandard::Ntsc;
 };
 
 #endif

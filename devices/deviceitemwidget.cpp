@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace NM_Kestrel
 {
@@ -18,7 +19,14 @@ namespace
 {
 
 constexpr int kFieldWidth = 120;
-constexpr int kWideFieldWidth = 200;
+
+// The width a label needs to show its one-line text whole. Not its size hint, which a fixed
+// width given earlier raises.
+int textWidth(const QLabel* label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
+           label->contentsRect().width() + 2 * label->margin();
+}
 
 } // namespace
 
@@ -71,7 +79,7 @@ void DeviceItemWidget::releaseFormOutOfView()
     delete layout();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     m_ui.reset();
-    m_layoutState = LayoutState::None;
+    m_arrangement.reset();
 }
 
 QLabel* DeviceItemWidget::fieldLabel(int index) const
@@ -154,8 +162,10 @@ void DeviceItemWidget::setDeviceItemData(int count, const QString& resolution,
 void DeviceItemWidget::updateFrameRateAndBitrate(const QString& frameRate, double bitrate)
 {
     m_conversion = Conversion{frameRate, bitrate};
-    if (m_ui)
+    if (m_ui) {
         showConversion(*m_conversion);
+        layoutForWidth(width()); // the texts' widths have changed
+    }
 }
 
 long long DeviceItemWidget::getDeviceItemId() const
@@ -191,6 +201,9 @@ bool DeviceItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::PolishRequest && !m_inView)
         return true;
+    // A name longer than its room gives up its end, shown with an ellipsis; the tip has it all.
+    if (event->type() == QEvent::Resize && m_ui && watched == m_ui->m_labelChannelGroupName)
+        elideName();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -216,43 +229,110 @@ void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DeviceItemWidget::layoutForWidth(int width)
 {
-    QLabel* bitRate = m_ui->m_labelDeviceBitRate;
-    QLabel* encodeType = m_ui->m_labelEncodeType;
-    QLabel* lastField = m_ui->m_labelScenceName;
-    // The fixed widths can ask for more than a narrow card has; a negative width is no width.
-    const auto setLastFieldWidth = [lastField](int w) { lastField->setFixedWidth(std::max(0, w)); };
+    using A = Arrangement;
+    // Tried in turn; the first in which every field shows whole is taken. A wide card has one
+    // row under its title, a narrow one two.
+    static const A wide[] = {
+        A{SecondRow, SecondRow, SecondRow, SecondRow, SecondRow},
+        A{TitleLine, TitleLine, SecondRow, SecondRow, SecondRow},
+    };
+    static const A narrow[] = {
+        A{FirstRow, FirstRow, SecondRow, SecondRow, SecondRow},
+        A{FirstRow, FirstRow, FirstRow, SecondRow, SecondRow},
+        A{FirstRow, FirstRow, SecondRow, SecondRow, TitleLine},
+        A{TitleLine, TitleLine, FirstRow, FirstRow, SecondRow},
+        A{TitleLine, TitleLine, FirstRow, SecondRow, SecondRow},
+        A{TitleLine, FirstRow, FirstRow, SecondRow, SecondRow},
+        A{TitleLine, FirstRow, SecondRow, SecondRow, SecondRow},
+    };
+    const bool isWide = width > 639;
+    const A* const first = isWide ? std::begin(wide) : std::begin(narrow);
+    const A* const last = isWide ? std::end(wide) : std::end(narrow);
+    std::array<int, kFieldCount> widths{};
+    const A* chosen = std::find_if(first, last, [&](const A& a) { return fits(a, width, widths); });
+    if (chosen == last) {
+        // Too narrow for any: the last arrangement, each field as wide as its text.
+        chosen = last - 1;
+        for (int index = 0; index < kFieldCount; ++index)
+            widths[index] = textWidth(fieldLabel(index));
+    }
+    arrange(*chosen);
+    for (int index = 0; index < kFieldCount; ++index)
+        fieldLabel(index)->setFixedWidth(widths[index]);
+}
 
-    if (width > 639) {
-        if (m_layoutState != LayoutState::Wide) {
-            moveCountAndBitrate(m_ui->m_hlayout2, m_ui->m_hlayout3);
-            m_ui->line2->setVisible(true);
-            m_layoutState = LayoutState::Wide;
+bool DeviceItemWidget::fits(const Arrangement& arrangement, int width,
+                            std::array<int, kFieldCount>& widths) const
+{
+    const QMargins margins = m_ui->m_itemContainer->contentsMargins();
+    const int spacing = m_ui->m_hlayout3->spacing();
+    const int row = width - margins.left() - margins.right() - spacing;
+    // The title keeps its icon, the delete button and the start of the name.
+    const int icon = m_ui->m_labelDeviceTypeIconDVR->isHidden()
+                         ? m_ui->m_labelDeviceTypeIconIPC->maximumWidth()
+                         : m_ui->m_labelDeviceTypeIconDVR->maximumWidth();
+    const int kMinNameWidth = 60;
+    const int title = row - icon - m_ui->m_btnDelete->maximumWidth() - 2 * spacing - kMinNameWidth;
+    const int room[LineCount] = {title, row, row};
+    // Measured as the style sheets have them.
+    m_ui->line1->ensurePolished();
+    for (int index = 0; index < kFieldCount; ++index)
+        fieldLabel(index)->ensurePolished();
+    const int separator = m_ui->line1->sizeHint().width() + 2 * spacing;
+
+    // Each line as wide as its fields' texts need; columns of the usual width where there is
+    // room, so that the cards of a list line up.
+    for (const bool usual : {true, false}) {
+        int taken[LineCount] = {0, 0, 0};
+        for (int index = 0; index < kFieldCount; ++index) {
+            const int needed = textWidth(fieldLabel(index));
+            widths[index] = usual ? std::max(needed, kFieldWidth) : needed;
+            int& line = taken[arrangement[index]];
+            line += (line > 0 ? separator : 0) + widths[index];
         }
-        const bool compact = width < 741;
-        bitRate->setFixedWidth(compact ? kFieldWidth : kWideFieldWidth);
-        encodeType->setFixedWidth(compact ? kFieldWidth : kWideFieldWidth);
-        setLastFieldWidth(compact ? width - 266 : width - 426);
-    } else {
-        if (m_layoutState != LayoutState::Narrow) {
-            moveCountAndBitrate(m_ui->m_hlayout3, m_ui->m_hlayout2);
-            m_ui->line2->setVisible(false);
-            m_layoutState = LayoutState::Narrow;
+        if (std::equal(std::begin(taken), std::end(taken), std::begin(room),
+                       [](int used, int available) { return used <= available; }))
+            return true;
+    }
+    return false;
+}
+
+void DeviceItemWidget::arrange(const Arrangement& arrangement)
+{
+    QWidget* const separators[kFieldCount] = {nullptr, m_ui->line1, m_ui->line2, m_ui->line3,
+                                              m_ui->line4};
+    // A field that starts its line has no separator before it.
+    for (int index = 1; index < kFieldCount; ++index) {
+        const bool starts = std::find(arrangement.begin(), arrangement.begin() + index,
+                                      arrangement[index]) == arrangement.begin() + index;
+        separators[index]->setVisible(!starts);
+    }
+    if (m_arrangement == arrangement)
+        return;
+    m_arrangement = arrangement;
+    QBoxLayout* const lines[LineCount] = {m_ui->m_hlayoutTitle, m_ui->m_hlayout2, m_ui->m_hlayout3};
+    for (int index = 0; index < kFieldCount; ++index) {
+        for (QBoxLayout* line : lines) {
+            line->removeWidget(fieldLabel(index));
+            if (separators[index])
+                line->removeWidget(separators[index]);
         }
-        const bool compact = width < 460;
-        bitRate->setFixedWidth(kWideFieldWidth);
-        encodeType->setFixedWidth(compact ? kFieldWidth : kWideFieldWidth);
-        setLastFieldWidth(compact ? width - 266 : width - 346);
+    }
+    // Title fields go after the name; the rows' fields before their closing spacers.
+    int next[LineCount] = {m_ui->m_hlayoutTitle->indexOf(m_ui->m_labelChannelGroupName) + 1, 0, 0};
+    for (int index = 0; index < kFieldCount; ++index) {
+        const Line line = arrangement[index];
+        if (separators[index] && !separators[index]->isHidden())
+            lines[line]->insertWidget(next[line]++, separators[index]);
+        lines[line]->insertWidget(next[line]++, fieldLabel(index));
     }
 }
 
-// Counts, their separator and the bitrate lead whichever row they are in.
-void DeviceItemWidget::moveCountAndBitrate(QBoxLayout* from, QBoxLayout* to)
+void DeviceItemWidget::elideName()
 {
-    QWidget* const widgets[] = {m_ui->m_labelDeviceCounts, m_ui->line1, m_ui->m_labelDeviceBitRate};
-    for (int i = 0; i < 3; ++i) {
-        from->removeWidget(widgets[i]);
-        to->insertWidget(i, widgets[i]);
-    }
+    QLabel* name = m_ui->m_labelChannelGroupName;
+    name->setText(
+        name->fontMetrics().elidedText(m_name, Qt::ElideRight, name->contentsRect().width()));
 }
 
 } // namespace NM_Kestrel

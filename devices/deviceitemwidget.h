@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -62,7 +63,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    enum class LayoutState { None, Narrow, Wide };
+    // The lines the five fields can go on: the title's (after the name, which then gives up its
+    // end), and the two rows under it; a narrow card has both rows, a wide one only the second.
+    enum Line { TitleLine, FirstRow, SecondRow, LineCount };
+    // For each field, the line it is on.
+    using Arrangement = std::array<Line, 5>;
     // What the card was filled with, and the frame rate and bitrate of a later PAL/NTSC change:
     // kept as given, and put into words only for a card with a form.
     struct Filling {
@@ -86,7 +91,10 @@ private:
     QLabel* fieldLabel(int index) const;
     void releaseFormOutOfView();
     void layoutForWidth(int width);
-    void moveCountAndBitrate(QBoxLayout* from, QBoxLayout* to);
+    // Whether the fields fit their lines in that arrangement; if so, with the widths they get.
+    bool fits(const Arrangement& arrangement, int width, std::array<int, 5>& widths) const;
+    void arrange(const Arrangement& arrangement);
+    void elideName();
 
     std::unique_ptr<Ui::DeviceItemWidget> m_ui;
     const FormLife m_formLife;
@@ -96,7 +104,7 @@ private:
     std::optional<Conversion> m_conversion;
     long long m_id = 0;
     int m_channelGroupNumber = 0;
-    LayoutState m_layoutState = LayoutState::None;
+    std::optional<Arrangement> m_arrangement;
     bool m_inView = true;
 };
 

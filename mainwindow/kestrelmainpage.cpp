@@ -479,7 +479,9 @@ void KestrelMainPage::onGetCalResults()
 {
     Result result;
     static_cast<DataCalculatorPage*>(getDataCalculatorPage())->getCalResults(result);
-    emit signalExportPdf(result, StorageDesign::ofDesignedPlan(m_planSession->currentPlan()));
+    const Plan plan = m_planSession->currentPlan();
+    static_cast<DeviceAddPage*>(getDeviceAddPage())->setVideoStandard(plan.standard);
+    emit signalExportPdf(result, StorageDesign::ofDesignedPlan(plan));
 }
 
 void KestrelMainPage::resizeAddBoarder() {}

@@ -1,5 +1,6 @@
 #include "report/reportpdf.h"
 
+#include "core/reportcontent.h"
 #include "report/reportpagelayout.h"
 
 #include <QBuffer>
@@ -101,7 +102,8 @@ QByteArray withIdeographsForRadicals(QByteArray pdf, const QString& cjk)
 
 } // namespace
 
-QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale& language)
+QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale& language,
+                             const ReportHeading& heading)
 {
     const QString cjk = cjkFamily(language);
     QBuffer pdf;
@@ -111,9 +113,10 @@ QByteArray ReportPdf::render(const QList<ReportSection>& sections, const QLocale
         writer.setResolution(kPrinterResolution);
         writer.setPageSize(QPageSize(QSizeF(297, 210), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        ReportPageLayout layout(writer, reportFont(cjk));
+        ReportPageLayout layout(writer, reportFont(cjk), ReportContent::pageHeader(heading));
         for (const ReportSection& section : sections)
             layout.addSection(section);
+        layout.print();
     } // the file is complete once the writer has gone
     return withIdeographsForRadicals(pdf.data(), cjk);
 }

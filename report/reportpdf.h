@@ -1,6 +1,7 @@
 #ifndef REPORTPDF_H
 #define REPORTPDF_H
 
+#include "core/reportheading.h"
 #include "core/reportsection.h"
 
 #include <QByteArray>
@@ -12,9 +13,11 @@
 class ReportPdf
 {
 public:
-    // The PDF file's bytes; empty when nothing could be printed. The language picks the fonts.
+    // The PDF file's bytes; empty when nothing could be printed. The language picks the fonts;
+    // the heading is what every page's header names.
     static QByteArray render(const QList<ReportSection>& sections,
-                             const QLocale& language = QLocale());
+                             const QLocale& language = QLocale(),
+                             const ReportHeading& heading = ReportHeading());
 };
 
 #endif

@@ -4,10 +4,10 @@
 #include "report/reportpdf.h"
 
 bool ReportWriter::writePdf(const QList<ReportSection>& sections, const QString& fileName,
-                            QString* reason)
+                            const ReportHeading& heading, QString* reason)
 {
     // Printed in memory first, then saved under the chosen name in one step that reports failure.
-    const QByteArray content = ReportPdf::render(sections);
+    const QByteArray content = ReportPdf::render(sections, QLocale(), heading);
     if (content.isEmpty()) {
         if (reason)
             *reason = tr("The report could not be printed");

@@ -1,6 +1,7 @@
 #ifndef REPORTWRITER_H
 #define REPORTWRITER_H
 
+#include "core/reportheading.h"
 #include "core/reportsection.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ public:
     // where asked for. In a folder that takes no new files an older file is overwritten in place.
     // A folder, pipe or device of that name is never replaced.
     static bool writePdf(const QList<ReportSection>& sections, const QString& fileName,
+                         const ReportHeading& heading = ReportHeading(),
                          QString* reason = nullptr);
 };
 

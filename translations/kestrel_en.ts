@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Check Update</source>
-        <translation>Check Update</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>v4.0.0.50build</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>User Help</source>
-        <translation>User Help</translation>
+        <translation>User Manual</translation>
     </message>
     <message>
         <source>Open Source Software Licenses</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Open Open Source Software Licenses file failed.</source>
-        <translation>Open Open Source Software Licenses file failed.</translation>
+        <translation>Cannot open the open source software licenses.</translation>
     </message>
     <message>
         <source>Cannot open %1: no program to open PDF files is installed.</source>
@@ -51,7 +51,7 @@
     <name>BandWidthPage</name>
     <message>
         <source>BandWidthPage</source>
-        <translation>BandWidthPage</translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:30px; font-weight:600; color:#5e6fec;&quot;&gt;TextLabel&lt;/span&gt;&lt;br&gt;&lt;/br&gt;&lt;span style=&quot; font-family:&apos;Arial&apos;; font-size:14px; color:#959595;&quot;&gt;Device Count(unit)&lt;/span&gt;&lt;/p&gt;</source>
@@ -63,34 +63,34 @@
     </message>
     <message>
         <source>Channel Counts</source>
-        <translation>Channel Counts</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>IPC Counts</source>
-        <translation>IPC Counts</translation>
+        <translation>IPC channels</translation>
     </message>
     <message>
         <source>DVR Counts</source>
-        <translation>DVR Counts</translation>
+        <translation>DVR channels</translation>
     </message>
     <message>
         <source>Total Band Width(%1)</source>
-        <translation>Total Band Width(%1)</translation>
+        <translation>Total bandwidth (%1)</translation>
     </message>
 </context>
 <context>
     <name>BaseDialog</name>
     <message>
         <source>BaseDialog</source>
-        <translation>BaseDialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>null content</source>
-        <translation>null content</translation>
+        <translation>(no text)</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -101,11 +101,11 @@
     <name>CapacityCalculation</name>
     <message>
         <source>CapacityCalculation</source>
-        <translation>CapacityCalculation</translation>
+        <translation>Capacity Calculation</translation>
     </message>
     <message>
         <source>Capacity Calculation :</source>
-        <translation>Capacity Calculation :</translation>
+        <translation>Capacity calculation:</translation>
     </message>
     <message>
         <source>Export</source>
@@ -143,23 +143,23 @@
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
-        <translation>DataCalculatorPage</translation>
+        <translation>Calculator</translation>
     </message>
     <message>
         <source>CalTime</source>
-        <translation>CalTime</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>CalDisk</source>
-        <translation>CalDisk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>CalBandWith</source>
-        <translation>CalBandWith</translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>set disk size : </source>
-        <translation>set disk size : </translation>
+        <translation>Disk size: </translation>
     </message>
     <message>
         <source>TB</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>record time :</source>
-        <translation>record time :</translation>
+        <translation>Recording time:</translation>
     </message>
     <message>
         <source>h</source>
@@ -179,51 +179,65 @@
     </message>
     <message>
         <source>set save time:</source>
-        <translation>set save time:</translation>
+        <translation>Keep video for:</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>DAY</translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>WEEK</source>
-        <translation>WEEK</translation>
+        <translation>Weeks</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>MONTH</translation>
+        <translation>Months</translation>
     </message>
     <message>
         <source>record time each day :</source>
-        <translation>record time each day :</translation>
+        <translation>Recording time per day:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Day(s)</source>
-        <translation>Day(s)</translation>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Week(s)</source>
-        <translation>Week(s)</translation>
+        <translation>
+            <numerusform> week</numerusform>
+            <numerusform> weeks</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Month(s)</source>
-        <translation>Month(s)</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> Day(s)</source>
-        <translation> Day(s)</translation>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Week(s)</source>
-        <translation> Week(s)</translation>
+        <translation>
+            <numerusform> week</numerusform>
+            <numerusform> weeks</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Month(s)</source>
-        <translation> Month(s)</translation>
+        <translation>
+            <numerusform> month</numerusform>
+            <numerusform> months</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Months(s)</source>
-        <translation>Months(s)</translation>
+        <translation>
+            <numerusform> month</numerusform>
+            <numerusform> months</numerusform>
+        </translation>
     </message>
     <message>
         <source> TB</source>
@@ -233,59 +247,64 @@
         <source> GB</source>
         <translation> GB</translation>
     </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a figure and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>DataDisplayPage</name>
     <message>
         <source>DataDisplayPage</source>
-        <translation>DataDisplayPage</translation>
+        <translation>Recording Time</translation>
     </message>
     <message>
         <source>Video can be saved:</source>
-        <translation>Video can be saved:</translation>
+        <translation>Video is kept for:</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation>By Day</translation>
+        <translation>In days</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;天&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:60pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; days&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation>Day(s)</translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation>By Week</translation>
+        <translation>In weeks</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;周&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; weeks&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation>Week(s)</translation>
+        <translation>weeks</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation>By Month</translation>
+        <translation>In months</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt;月&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:36pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:14pt; color:#467dd3;&quot;&gt; months&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation>Month(s)</translation>
+        <translation>months</translation>
     </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Channel Groups</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -293,47 +312,47 @@
     </message>
     <message>
         <source>Clear all the channels?</source>
-        <translation>Clear all the channels?</translation>
+        <translation>Remove all channel groups?</translation>
     </message>
     <message>
         <source>Gpbs</source>
-        <translation>Gpbs</translation>
+        <translation>Gbps</translation>
     </message>
     <message>
         <source>Mpbs</source>
-        <translation>Mpbs</translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Kpbs</source>
-        <translation>Kpbs</translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Save File</translation>
+        <translation>Save Report</translation>
     </message>
     <message>
         <source>File (*.pdf )</source>
-        <translation>File (*.pdf )</translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>Saved.</source>
-        <translation>Saved.</translation>
+        <translation>The report has been saved.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation>h</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation>Channel groups</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>Device Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Device Quantity</source>
-        <translation>Device Quantity</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -341,7 +360,7 @@
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation>Frame Rate(fps)</translation>
+        <translation>Frame rate (fps)</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -349,43 +368,43 @@
     </message>
     <message>
         <source>Recommended Bitrate(kbps)</source>
-        <translation>Recommended Bitrate(kbps)</translation>
+        <translation>Bitrate per channel (kbps)</translation>
     </message>
     <message>
         <source>Space Given</source>
-        <translation>Space Given</translation>
+        <translation>Recording time for a given disk space</translation>
     </message>
     <message>
         <source>Disk Space</source>
-        <translation>Disk Space</translation>
+        <translation>Disk space</translation>
     </message>
     <message>
         <source>Recording Time/day</source>
-        <translation>Recording Time/day</translation>
+        <translation>Recording hours per day</translation>
     </message>
     <message>
         <source>Recording Time By Day</source>
-        <translation>Recording Time By Day</translation>
+        <translation>Recording time in days</translation>
     </message>
     <message>
         <source>Recording Time By Week</source>
-        <translation>Recording Time By Week</translation>
+        <translation>Recording time in weeks</translation>
     </message>
     <message>
         <source>Recording Time By Month</source>
-        <translation>Recording Time By Month</translation>
+        <translation>Recording time in months</translation>
     </message>
     <message>
         <source>Time Given</source>
-        <translation>Time Given</translation>
+        <translation>Disk space for a given recording time</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation>Recording Time</translation>
+        <translation>Recording time</translation>
     </message>
     <message>
         <source>Required Disk Space</source>
-        <translation>Required Disk Space</translation>
+        <translation>Required disk space</translation>
     </message>
     <message>
         <source>Bandwidth</source>
@@ -393,11 +412,11 @@
     </message>
     <message>
         <source>Total device number</source>
-        <translation>Total device number</translation>
+        <translation>Total channels</translation>
     </message>
     <message>
         <source>Total Band Width</source>
-        <translation>Total Band Width</translation>
+        <translation>Total bandwidth</translation>
     </message>
     <message>
         <source>Kestrel report</source>
@@ -413,31 +432,31 @@
     </message>
     <message>
         <source>Motion Recording</source>
-        <translation>Motion Recording</translation>
+        <translation>Motion recording</translation>
     </message>
     <message>
         <source>Disk Size</source>
-        <translation>Disk Size</translation>
+        <translation>Disk size</translation>
     </message>
     <message>
         <source>RAID Level</source>
-        <translation>RAID Level</translation>
+        <translation>RAID level</translation>
     </message>
     <message>
         <source>Hot Spares per Recorder</source>
-        <translation>Hot Spares per Recorder</translation>
+        <translation>Hot spares per recorder</translation>
     </message>
     <message>
         <source>Channels per Recorder</source>
-        <translation>Channels per Recorder</translation>
+        <translation>Channels per recorder</translation>
     </message>
     <message>
         <source>Incoming Bandwidth per Recorder</source>
-        <translation>Incoming Bandwidth per Recorder</translation>
+        <translation>Incoming bandwidth per recorder</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
@@ -445,11 +464,11 @@
     </message>
     <message>
         <source>Recorded Channels</source>
-        <translation>Recorded Channels</translation>
+        <translation>Recorded channels</translation>
     </message>
     <message>
         <source>Required Storage</source>
-        <translation>Required Storage</translation>
+        <translation>Required storage</translation>
     </message>
     <message>
         <source>Recorders</source>
@@ -457,31 +476,43 @@
     </message>
     <message>
         <source>Disks per Recorder</source>
-        <translation>Disks per Recorder</translation>
+        <translation>Disks per recorder</translation>
     </message>
     <message>
         <source>Disks in All</source>
-        <translation>Disks in All</translation>
+        <translation>Disks in all</translation>
     </message>
     <message>
         <source>Usable Storage</source>
-        <translation>Usable Storage</translation>
+        <translation>Usable storage</translation>
     </message>
     <message>
         <source>Channel Group</source>
-        <translation>Channel Group</translation>
+        <translation>Channel group</translation>
     </message>
     <message>
         <source>Recording Bitrate(kbps)</source>
-        <translation>Recording Bitrate(kbps)</translation>
+        <translation>Recording bitrate (kbps)</translation>
     </message>
     <message>
         <source>Share(%)</source>
-        <translation>Share(%)</translation>
+        <translation>Share (%)</translation>
     </message>
     <message>
         <source>Storage(GB)</source>
-        <translation>Storage(GB)</translation>
+        <translation>Storage (GB)</translation>
+    </message>
+    <message>
+        <source>Video standard: %1</source>
+        <translation>Video standard: %1</translation>
+    </message>
+    <message>
+        <source>Untitled plan</source>
+        <translation>Untitled plan</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Bays per Recorder</source>
@@ -584,7 +615,7 @@
     <name>DeviceEditor</name>
     <message>
         <source>DeviceEditor</source>
-        <translation>DeviceEditor</translation>
+        <translation>Add Device</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -592,51 +623,51 @@
     </message>
     <message>
         <source>Channel Name :</source>
-        <translation>Channel Name :</translation>
+        <translation>Channel name:</translation>
     </message>
     <message>
         <source>Channel Counts :</source>
-        <translation>Channel Counts :</translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation>Device Type :</translation>
+        <translation>Device type:</translation>
     </message>
     <message>
         <source>Encode Section :        </source>
-        <translation>Encode Section :        </translation>
+        <translation>Bitrate mode:</translation>
     </message>
     <message>
         <source>Fixed Rate</source>
-        <translation>Fixed Rate</translation>
+        <translation>Fixed rate</translation>
     </message>
     <message>
         <source>VarRate</source>
-        <translation>VarRate</translation>
+        <translation>Variable rate</translation>
     </message>
     <message>
         <source>Device Resolution :</source>
-        <translation>Device Resolution :</translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Encoding Type :</source>
-        <translation>Encoding Type :</translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Frame Rate :     </source>
-        <translation>Frame Rate :     </translation>
+        <translation>Frame rate:</translation>
     </message>
     <message>
         <source>Scene Complexity :</source>
-        <translation>Scene Complexity :</translation>
+        <translation>Scene complexity:</translation>
     </message>
     <message>
         <source>View/Recording</source>
-        <translation>View/Recording</translation>
+        <translation>Live view / recording</translation>
     </message>
     <message>
         <source>Live view &amp; Recording</source>
-        <translation>Live view &amp; Recording</translation>
+        <translation>Live view &amp; recording</translation>
     </message>
     <message>
         <source>Live view</source>
@@ -648,7 +679,7 @@
     </message>
     <message>
         <source>Recommend Rate :</source>
-        <translation>Recommend Rate :</translation>
+        <translation>Recommended bitrate:</translation>
     </message>
     <message>
         <source>+ Add</source>
@@ -656,7 +687,7 @@
     </message>
     <message>
         <source>Channel Name</source>
-        <translation>Channel Name</translation>
+        <translation>Channel name</translation>
     </message>
     <message>
         <source>PAL</source>
@@ -672,7 +703,7 @@
     </message>
     <message>
         <source>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</source>
-        <translation>Low: scenarios with limited details, limited movement, e.g. stairway, warehouse, meeting room.</translation>
+        <translation>Low: scenes with little detail and little movement, e.g. a stairway, a warehouse or a meeting room.</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -680,7 +711,7 @@
     </message>
     <message>
         <source>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</source>
-        <translation>Medium: scenarios with medium details, medium movements, e.g. reception, schoolyard parking lot.</translation>
+        <translation>Medium: scenes with some detail and some movement, e.g. a reception, a schoolyard or a parking lot.</translation>
     </message>
     <message>
         <source>High</source>
@@ -688,11 +719,11 @@
     </message>
     <message>
         <source>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</source>
-        <translation>High: scenarios with lots of details, lots of movements, or low light, e.g. station, intersection, square.</translation>
+        <translation>High: scenes with much detail, much movement or low light, e.g. a station, an intersection or a square.</translation>
     </message>
     <message>
         <source>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</source>
-        <translation>Notes: For some extremely complex scenarios with lots of details and movements, the bitrate is likely to be far higher than recommended value.</translation>
+        <translation>Note: in very complex scenes with much detail and movement, the bitrate is likely to be far higher than recommended.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -726,7 +757,7 @@
     <name>DeviceItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Channel Group</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -734,51 +765,51 @@
     </message>
     <message>
         <source>Counts :</source>
-        <translation>Counts :</translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>Bit Rate :</source>
-        <translation>Bit Rate :</translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation>Resolution :</translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>Encode Type:</source>
-        <translation>Encode Type:</translation>
+        <translation>Encoding:</translation>
     </message>
     <message>
         <source>Scence Name:</source>
-        <translation>Scence Name:</translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <source>Counts : %1</source>
-        <translation>Counts : %1</translation>
+        <translation>Channels: %1</translation>
     </message>
     <message>
         <source>Fixted Rate : %1 kbps</source>
-        <translation>Fixted Rate : %1 kbps</translation>
+        <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
         <source>Variable Rate : %1 kbps</source>
-        <translation>Variable Rate : %1 kbps</translation>
+        <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
         <source>Frame Rate : %1</source>
-        <translation>Frame Rate : %1</translation>
+        <translation>Frame rate: %1</translation>
     </message>
     <message>
         <source>Resolution : %1</source>
-        <translation>Resolution : %1</translation>
+        <translation>Resolution: %1</translation>
     </message>
     <message>
         <source>Encode Type : %1</source>
-        <translation>Encode Type : %1</translation>
+        <translation>Encoding: %1</translation>
     </message>
     <message>
         <source>Scene Type : %1</source>
-        <translation>Scene Type : %1</translation>
+        <translation>Scene: %1</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1026,7 @@
     <name>KestrelMainPage</name>
     <message>
         <source>KestrelMainPage</source>
-        <translation>KestrelMainPage</translation>
+        <translation>Kestrel</translation>
     </message>
     <message>
         <source>Kestrel</source>
@@ -1007,11 +1038,11 @@
     </message>
     <message>
         <source>Exit the Kestrel software?</source>
-        <translation>Exit the Kestrel software?</translation>
+        <translation>Exit Kestrel?</translation>
     </message>
     <message>
         <source>Currently the latest version.</source>
-        <translation>Currently the latest version.</translation>
+        <translation>You have the latest version.</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -1031,7 +1062,7 @@
     </message>
     <message>
         <source>Switch Standard</source>
-        <translation>Switch Standard</translation>
+        <translation>Switch Video Standard</translation>
     </message>
     <message>
         <source>Open Plan...</source>
@@ -1059,7 +1090,7 @@
     </message>
     <message>
         <source>%1%2 - Kestrel</source>
-        <translation>%1%2 - Kestrel</translation>
+        <translation>%1%2 – Kestrel</translation>
     </message>
     <message>
         <source>Open Plan</source>
@@ -1142,7 +1173,7 @@
     </message>
     <message>
         <source>%1: must be a text</source>
-        <translation>%1: must be a text</translation>
+        <translation>%1: must be text</translation>
     </message>
     <message>
         <source>%1: must be a number</source>
@@ -1178,7 +1209,7 @@
     </message>
     <message>
         <source>is no regular file</source>
-        <translation>is no regular file</translation>
+        <translation>is not a regular file</translation>
     </message>
     <message>
         <source>is larger than %1 MB</source>
@@ -1190,7 +1221,7 @@
     </message>
     <message>
         <source>not JSON: %1 at offset %2</source>
-        <translation>not JSON: %1 at offset %2</translation>
+        <translation>not valid JSON: %1 at offset %2</translation>
     </message>
     <message>
         <source>not a plan: the file holds no JSON object</source>
@@ -1198,7 +1229,7 @@
     </message>
     <message>
         <source>kestrelPlan: version %1 is newer than this program reads (%2)</source>
-        <translation>kestrelPlan: version %1 is newer than this program reads (%2)</translation>
+        <translation>kestrelPlan: version %1 is newer than this program can read (%2)</translation>
     </message>
     <message>
         <source>Cannot save the plan to %1: %2</source>
@@ -1264,6 +1295,117 @@
     </message>
 </context>
 <context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels: %1, IPC: %2, DVR: %3</source>
+        <translation>Channels: %1, IPC: %2, DVR: %3</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth: %1 %2</source>
+        <translation>Live-view bandwidth: %1 %2</translation>
+    </message>
+    <message>
+        <source>Recording bitrate: %1 kbps</source>
+        <translation>Recording bitrate: %1 kbps</translation>
+    </message>
+    <message>
+        <source>Time for %1 at %2 h a day: %3, %4, %5</source>
+        <translation>Time for %1 at %2 h a day: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day: %3 %4</source>
+        <translation>Disk for %1 at %2 h a day: %3 %4</translation>
+    </message>
+    <message>
+        <source>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</source>
+        <translation>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 recorder(s)</source>
+        <translation>
+            <numerusform>%1 recorder</numerusform>
+            <numerusform>%1 recorders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) each</source>
+        <translation>
+            <numerusform>%1 disk each</numerusform>
+            <numerusform>%1 disks each</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) in all</source>
+        <translation>
+            <numerusform>%1 disk in all</numerusform>
+            <numerusform>%1 disks in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, disks %6, usable %7 TB; groups: %8</source>
+        <translation>Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, disks %6, usable %7 TB; groups: %8</translation>
+    </message>
+    <message>
+        <source>%1: no image detail: %2</source>
+        <translation>%1: no image detail: %2</translation>
+    </message>
+    <message>
+        <source>%1: image detail at %2 m: %3 px/m over %4 m, %5</source>
+        <translation>%1: image detail at %2 m: %3 px/m over %4 m, %5</translation>
+    </message>
+    <message>
+        <source>below every level</source>
+        <translation>below every level</translation>
+    </message>
+    <message>
+        <source>; required %1: %2</source>
+        <translation>; required %1: %2</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>not met</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source> (a %1 mm lens reaches it)</source>
+        <translation> (a %1 mm lens reaches it)</translation>
+    </message>
+    <message>
+        <source>%1: farthest distance per level: %2</source>
+        <translation>%1: farthest distance per level: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB; kept %7 d at %8 h a day, %9 % motion</source>
+        <translation>%1: %2, %3 kbps; recorded %4 kbps, %5% of the recording, %6 GB; kept %7 d at %8 h a day, %9% motion</translation>
+    </message>
+    <message>
+        <source>Recorder bays: %1, reserve kept free: %2 %</source>
+        <translation>Recorder bays: %1, reserve kept free: %2%</translation>
+    </message>
+    <message>
+        <source>Storage design error: %1</source>
+        <translation>Storage design error: %1</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>Groups short of their required detail: %1</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractFileIconProvider</name>
     <message>
         <source>Folder</source>
@@ -1290,7 +1432,7 @@
     <name>SaveChangesDialog</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Unsaved Changes</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1301,30 +1443,30 @@
     <name>ScenceSelector</name>
     <message>
         <source>ScenceSelector</source>
-        <translation>ScenceSelector</translation>
+        <translation>Scene</translation>
     </message>
     <message>
         <source>Scence:</source>
-        <translation>Scence:</translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Get Picture Failure</source>
-        <translation>Get Picture Failure</translation>
+        <translation>No picture</translation>
     </message>
 </context>
 <context>
     <name>SizeDisplayPage</name>
     <message>
         <source>SizeDisplayPage</source>
-        <translation>SizeDisplayPage</translation>
+        <translation>Disk Capacity</translation>
     </message>
     <message>
         <source>Calculate the required disk capacity :</source>
-        <translation>Calculate the required disk capacity :</translation>
+        <translation>Required disk capacity:</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;0&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;MB&lt;/span&gt;&lt;/p&gt;</source>
@@ -1407,7 +1549,7 @@
     </message>
     <message>
         <source> %</source>
-        <translation> %</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Disk size:</source>
@@ -1495,7 +1637,7 @@
     </message>
     <message>
         <source>Remove from the Plan</source>
-        <translation>Remove from the Plan</translation>
+        <translation>Remove from Plan</translation>
     </message>
     <message>
         <source>The plan goes back to the default design, and its report leaves the design out.</source>
@@ -1610,11 +1752,11 @@
     <name>TipDialog</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>sure</source>
-        <translation>sure</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1771,11 @@
     </message>
     <message>
         <source>Import Templete</source>
-        <translation>Import Templete</translation>
+        <translation>Import Template</translation>
     </message>
     <message>
         <source>Tip: Need to Restart</source>
-        <translation>Tip: Need to Restart</translation>
+        <translation>Note: restart Kestrel afterwards</translation>
     </message>
     <message>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
@@ -1663,25 +1805,25 @@
     </message>
     <message>
         <source>Export Success.</source>
-        <translation>Export Success.</translation>
+        <translation>Exported.</translation>
     </message>
     <message>
         <source>Export Failure.</source>
-        <translation>Export Failure.</translation>
+        <translation>The export failed.</translation>
     </message>
     <message>
         <source>Import Success, Restart Software to Work.</source>
-        <translation>Import Success, Restart Software to Work.</translation>
+        <translation>Imported. Restart Kestrel to use the new scenes.</translation>
     </message>
     <message>
         <source>Import Failure.</source>
-        <translation>Import Failure.</translation>
+        <translation>The import failed.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n scene(s); %1. Restart Software to Work.</source>
         <translation>
-            <numerusform>Imported %n scene; %1. Restart Software to Work.</numerusform>
-            <numerusform>Imported %n scenes; %1. Restart Software to Work.</numerusform>
+            <numerusform>Imported %n scene; %1. Restart Kestrel to use the new scenes.</numerusform>
+            <numerusform>Imported %n scenes; %1. Restart Kestrel to use the new scenes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1755,26 +1897,26 @@
     <name>UpgradeToolClass</name>
     <message>
         <source>UpgradeTool</source>
-        <translation>UpgradeTool</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>New version found</source>
-        <translation>New version found</translation>
+        <translation>A new version is available</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation>No Prompt</translation>
+        <translation>Do not remind me</translation>
     </message>
 </context>
 <context>
     <name>WidgetDeviceListBorder</name>
     <message>
         <source>WidgetDeviceListBorder</source>
-        <translation>WidgetDeviceListBorder</translation>
+        <translation>Channel Groups</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;No devices yet. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please add a device!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1927,7 @@
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation>Display resolution less than 1024*768,are you sure to start the program?</translation>
+        <translation>The screen is smaller than 1024 × 768 pixels. Start Kestrel anyway?</translation>
     </message>
     <message>
         <source>These catalogue files could not be read; the lists they fill are empty or incomplete:</source>
@@ -1811,11 +1953,11 @@
     <name>aptui::Switch</name>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
 </context>
 <context>

@@ -197,33 +197,53 @@
         <source>record time each day :</source>
         <translation>Запись в сутки:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Day(s)</source>
-        <translation> дн.</translation>
+        <translation>
+            <numerusform> день</numerusform>
+            <numerusform> дня</numerusform>
+            <numerusform> дней</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Week(s)</source>
-        <translation> нед.</translation>
+        <translation>
+            <numerusform> неделя</numerusform>
+            <numerusform> недели</numerusform>
+            <numerusform> недель</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> мес.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> Day(s)</source>
-        <translation> дн.</translation>
+        <translation>
+            <numerusform> день</numerusform>
+            <numerusform> дня</numerusform>
+            <numerusform> дней</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Week(s)</source>
-        <translation> нед.</translation>
+        <translation>
+            <numerusform> неделя</numerusform>
+            <numerusform> недели</numerusform>
+            <numerusform> недель</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Month(s)</source>
-        <translation> мес.</translation>
+        <translation>
+            <numerusform> месяц</numerusform>
+            <numerusform> месяца</numerusform>
+            <numerusform> месяцев</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Months(s)</source>
-        <translation> мес.</translation>
+        <translation>
+            <numerusform> месяц</numerusform>
+            <numerusform> месяца</numerusform>
+            <numerusform> месяцев</numerusform>
+        </translation>
     </message>
     <message>
         <source> TB</source>
@@ -232,6 +252,11 @@
     <message>
         <source> GB</source>
         <translation> ГБ</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a figure and its unit</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -578,6 +603,18 @@
     <message>
         <source>Cannot save the report to %1: %2</source>
         <translation>Не удалось сохранить отчёт в %1: %2</translation>
+    </message>
+    <message>
+        <source>Video standard: %1</source>
+        <translation>Стандарт видео: %1</translation>
+    </message>
+    <message>
+        <source>Untitled plan</source>
+        <translation>План без имени</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1298,121 @@
     <message>
         <source>New Plan</source>
         <translation>Новый план</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Plan: %1</source>
+        <translation>План: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels: %1, IPC: %2, DVR: %3</source>
+        <translation>Каналы: %1, IPC: %2, DVR: %3</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth: %1 %2</source>
+        <translation>Трафик просмотра: %1 %2</translation>
+    </message>
+    <message>
+        <source>Recording bitrate: %1 kbps</source>
+        <translation>Битрейт записи: %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>Time for %1 at %2 h a day: %3, %4, %5</source>
+        <translation>Срок хранения для %1 при записи %2 ч в сутки: %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day: %3 %4</source>
+        <translation>Диск для хранения %1 при записи %2 ч в сутки: %3 %4</translation>
+    </message>
+    <message>
+        <source>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</source>
+        <translation>Хранилище: %1, %2, %3; требуется %4 ТБ, доступно %5 ТБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 recorder(s)</source>
+        <translation>
+            <numerusform>%1 регистратор</numerusform>
+            <numerusform>%1 регистратора</numerusform>
+            <numerusform>%1 регистраторов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) each</source>
+        <translation>
+            <numerusform>%1 диск на каждом</numerusform>
+            <numerusform>%1 диска на каждом</numerusform>
+            <numerusform>%1 дисков на каждом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) in all</source>
+        <translation>
+            <numerusform>всего %1 диск</numerusform>
+            <numerusform>всего %1 диска</numerusform>
+            <numerusform>всего %1 дисков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, disks %6, usable %7 TB; groups: %8</source>
+        <translation>Регистратор %1: каналов %2, вход %3 Мбит/с, хранилище %4 ТБ, дисков данных %5, дисков %6, доступно %7 ТБ; группы: %8</translation>
+    </message>
+    <message>
+        <source>%1: no image detail: %2</source>
+        <translation>%1: нет детализации изображения: %2</translation>
+    </message>
+    <message>
+        <source>%1: image detail at %2 m: %3 px/m over %4 m, %5</source>
+        <translation>%1: детализация на %2 м: %3 пикс/м на %4 м, %5</translation>
+    </message>
+    <message>
+        <source>below every level</source>
+        <translation>ниже всех уровней</translation>
+    </message>
+    <message>
+        <source>; required %1: %2</source>
+        <translation>; требуется %1: %2</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>выполнено</translation>
+    </message>
+    <message>
+        <source>not met</source>
+        <translation>не выполнено</translation>
+    </message>
+    <message>
+        <source> (a %1 mm lens reaches it)</source>
+        <translation> (достигается объективом %1 мм)</translation>
+    </message>
+    <message>
+        <source>%1: farthest distance per level: %2</source>
+        <translation>%1: наибольшее расстояние для уровней: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB; kept %7 d at %8 h a day, %9 % motion</source>
+        <translation>%1: %2, %3 кбит/с; запись %4 кбит/с, %5 % записи, %6 ГБ; хранение %7 сут. по %8 ч в сутки, движение %9 %</translation>
+    </message>
+    <message>
+        <source>Recorder bays: %1, reserve kept free: %2 %</source>
+        <translation>Отсеков в регистраторе: %1, резерв: %2 %</translation>
+    </message>
+    <message>
+        <source>Storage design error: %1</source>
+        <translation>Ошибка проекта хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>Групп ниже требуемой детализации: %1</translation>
     </message>
 </context>
 <context>

@@ -197,33 +197,41 @@
         <source>record time each day :</source>
         <translation>每天录像：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Day(s)</source>
-        <translation> 天</translation>
+        <translation>
+            <numerusform> 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Week(s)</source>
-        <translation> 周</translation>
+        <translation>
+            <numerusform> 周</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Month(s)</source>
-        <translation> 个月</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> Day(s)</source>
-        <translation> 天</translation>
+        <translation>
+            <numerusform> 天</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Week(s)</source>
-        <translation> 周</translation>
+        <translation>
+            <numerusform> 周</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> Month(s)</source>
-        <translation> 个月</translation>
+        <translation>
+            <numerusform> 个月</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Months(s)</source>
-        <translation> 个月</translation>
+        <translation>
+            <numerusform> 个月</numerusform>
+        </translation>
     </message>
     <message>
         <source> TB</source>
@@ -232,6 +240,11 @@
     <message>
         <source> GB</source>
         <translation> GB</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a figure and its unit</comment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>
@@ -578,6 +591,18 @@
     <message>
         <source>Cannot save the report to %1: %2</source>
         <translation>无法将报告保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Video standard: %1</source>
+        <translation>视频制式：%1</translation>
+    </message>
+    <message>
+        <source>Untitled plan</source>
+        <translation>未命名方案</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1286,113 @@
     <message>
         <source>New Plan</source>
         <translation>新建方案</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSummary</name>
+    <message>
+        <source>Plan: %1</source>
+        <translation>方案：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 个通道</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channels: %1, IPC: %2, DVR: %3</source>
+        <translation>通道：%1，IPC：%2，DVR：%3</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth: %1 %2</source>
+        <translation>预览带宽：%1 %2</translation>
+    </message>
+    <message>
+        <source>Recording bitrate: %1 kbps</source>
+        <translation>录像码率：%1 kbps</translation>
+    </message>
+    <message>
+        <source>Time for %1 at %2 h a day: %3, %4, %5</source>
+        <translation>%1 每天录像 %2 小时可保存：%3，%4，%5</translation>
+    </message>
+    <message>
+        <source>Disk for %1 at %2 h a day: %3 %4</source>
+        <translation>保存 %1、每天录像 %2 小时所需硬盘：%3 %4</translation>
+    </message>
+    <message>
+        <source>Storage design: %1, %2, %3; %4 TB required, %5 TB usable</source>
+        <translation>存储设计：%1，%2，%3；需要 %4 TB，可用 %5 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 recorder(s)</source>
+        <translation>
+            <numerusform>%1 台录像机</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) each</source>
+        <translation>
+            <numerusform>每台 %1 块硬盘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 disk(s) in all</source>
+        <translation>
+            <numerusform>共 %1 块硬盘</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recorder %1: channels %2, input %3 Mbps, storage %4 TB, data disks %5, disks %6, usable %7 TB; groups: %8</source>
+        <translation>录像机 %1：通道 %2，接入 %3 Mbps，存储 %4 TB，数据盘 %5，硬盘 %6，可用 %7 TB；通道组：%8</translation>
+    </message>
+    <message>
+        <source>%1: no image detail: %2</source>
+        <translation>%1：无图像细节：%2</translation>
+    </message>
+    <message>
+        <source>%1: image detail at %2 m: %3 px/m over %4 m, %5</source>
+        <translation>%1：%2 m 处图像细节：%3 px/m，场景宽 %4 m，%5</translation>
+    </message>
+    <message>
+        <source>below every level</source>
+        <translation>低于所有等级</translation>
+    </message>
+    <message>
+        <source>; required %1: %2</source>
+        <translation>；要求 %1：%2</translation>
+    </message>
+    <message>
+        <source>met</source>
+        <translation>达到</translation>
+    </message>
+    <message>
+        <source>not met</source>
+        <translation>未达到</translation>
+    </message>
+    <message>
+        <source> (a %1 mm lens reaches it)</source>
+        <translation>（%1 mm 镜头可达到）</translation>
+    </message>
+    <message>
+        <source>%1: farthest distance per level: %2</source>
+        <translation>%1：各等级最远距离：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 kbps; recorded %4 kbps, %5 % of the recording, %6 GB; kept %7 d at %8 h a day, %9 % motion</source>
+        <translation>%1：%2，%3 kbps；录像 %4 kbps，占录像的 %5%，%6 GB；保存 %7 天，每天 %8 小时，移动 %9%</translation>
+    </message>
+    <message>
+        <source>Recorder bays: %1, reserve kept free: %2 %</source>
+        <translation>录像机盘位：%1，预留空间：%2%</translation>
+    </message>
+    <message>
+        <source>Storage design error: %1</source>
+        <translation>存储设计错误：%1</translation>
+    </message>
+    <message>
+        <source>Groups short of their required detail: %1</source>
+        <translation>未达到要求细节的组数：%1</translation>
     </message>
 </context>
 <context>

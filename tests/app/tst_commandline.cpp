@@ -49,7 +49,8 @@ class TestCommandLine : public QObject
 private:
     QTemporaryDir m_dir;
 
-    Run kestrel(const QStringList& arguments,
+    // dataDir: the program's data folder, else the folder of the program.
+    Run kestrel(const QStringList& arguments, const QString& dataDir = QString(),
                 const std::function<void(QProcess&)>& prepare = nullptr) const
     {
         QProcess process;
@@ -59,6 +60,8 @@ private:
         for (const char* name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KESTREL_DATA_DIR"})
             environment.remove(QLatin1String(name));
+        if (!dataDir.isEmpty())
+            environment.insert(QStringLiteral("KESTREL_DATA_DIR"), dataDir);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KESTREL_PROGRAM_DIR "/kestrel"), arguments);
         Run run;
@@ -78,6 +81,25 @@ private:
         return file.fileName();
     }
 
+    // A data folder of the program's files whose settings choose the language.
+    QString dataDirInLanguage(int language) const
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("data-%1").arg(language));
+        const QDir program(QStringLiteral(KESTREL_PROGRAM_DIR));
+        if (!QDir().mkpath(folder))
+            return QString();
+        for (const QString& entry : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != QLatin1String("Setup.xml"))
+                QFile::link(program.filePath(entry), QDir(folder).filePath(entry));
+        }
+        QFile setup(QDir(folder).filePath(QStringLiteral("Setup.xml")));
+        if (!setup.open(QIODevice::WriteOnly))
+            return QString();
+        setup.write("<Setup><Translator><Value>" + QByteArray::number(language) +
+                    "</Value></Translator></Setup>");
+        return folder;
+    }
+
     static QString pdfText(const QString& file)
     {
         QProcess text;
@@ -92,10 +114,28 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("en") << "en"
-                            << QStringList{"Devices",   "Gate(1)", "Yard <b>(2)", "2048",   "4TB",
-                                           "39 Day(s)", "716 GB",  "Bandwidth",   "8.0Mpbs"};
-        QTest::newRow("zh") << "zh" << QStringList{"设备", "Gate(1)", "4TB", "39"};
-        QTest::newRow("ru") << "ru" << QStringList{"Gate(1)", "4TB"};
+                            << QStringList{"Channel groups",
+                                           "Gate(1)",
+                                           "Yard <b>(2)",
+                                           "2048",
+                                           "4 TB",
+                                           "39 days",
+                                           "716 GB",
+                                           "Bandwidth",
+                                           "8.0 Mbps",
+                                           "Warehouse north",
+                                           "Video standard: NTSC",
+                                           "Page 1 of 1"};
+        QTest::newRow("zh")
+            << "zh"
+            << QStringList{"设备",           "Gate(1)",         "4TB", "39", "Warehouse north",
+                           "视频制式：NTSC", "第 1 页，共 1 页"};
+        QTest::newRow("ru") << "ru" << QStringList{"Gate(1)",
+                                                   "4 ТБ",
+                                                   "39 дней",
+                                                   "Warehouse north",
+                                                   "Стандарт видео: NTSC",
+                                                   "Страница 1 из 1"};
     }
 
     void reportNeedsNoDisplay()
@@ -127,7 +167,9 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         const QString text = QString::fromUtf8(run.out);
         for (const char* line : {"Gate(1): 4 channels, 2048 kbps", "Channels: 4, IPC: 4, DVR: 0",
-                                 "Live-view bandwidth: 8.0 Mpbs", "Recording bitrate: 9216 kbps"})
+                                 "Live-view bandwidth: 8.0 Mbps", "Recording bitrate: 9216 kbps",
+                                 "Time for 4 TB at 24 h a day: 39 days, 5 weeks, 1 month",
+                                 "Disk for 1 week at 24 h a day: 716 GB"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     }
 
@@ -179,14 +221,53 @@ private slots:
 
         const QString text = QString::fromUtf8(kestrel({"--summary", plan}).out);
         for (const char* line :
-             {"Gate(1): 4 channels, 2048 kbps; recorded 8192 kbps, 88.9 % of the recording, "
+             {"Gate(1): 4 channels, 2048 kbps; recorded 8192 kbps, 88.9% of the recording, "
               "318.0 GB",
               "Storage design: 2 recorders, 4 disks each, 8 disks in all; 0.36 TB required, 4 TB "
               "usable",
-              "Recorder bays: 8, reserve kept free: 10 %",
+              "Recorder bays: 8, reserve kept free: 10%",
               "Recorder 2: channels 2, input 1.0 Mbps, storage 0.04 TB, data disks 1, disks 4, "
               "usable 2 TB; groups: Yard <b>(2) x 2"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    }
+
+    // The text is for people and speaks the language asked for, else the window's; the JSON is
+    // for scripts and stays as it is.
+    void summaryFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("settings"); // the language the settings choose
+        QTest::addColumn<QStringList>("lines");
+        const QStringList russian = {
+            "Gate(1): 4 канала, 2048 кбит/с",
+            "Хранилище: 2 регистратора, 4 диска на каждом, всего 8 дисков"};
+        QTest::newRow("asked for") << QStringList{"--language", "ru"} << 0 << russian;
+        QTest::newRow("from the settings") << QStringList() << 8 << russian;
+        QTest::newRow("asked for over the settings")
+            << QStringList{"--language", "zh"} << 8
+            << QStringList{"Gate(1)：4 个通道，2048 kbps",
+                           "存储设计：2 台录像机，每台 4 块硬盘，共 8 块硬盘"};
+    }
+
+    void summaryFollowsTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, settings);
+        QFETCH(QStringList, lines);
+        QByteArray json = kPlan;
+        json.chop(1);
+        const QString plan = write("language.kestrel", json + kDesign);
+        const QString data = dataDirInLanguage(settings);
+        QVERIFY(!data.isEmpty());
+        const Run text = kestrel(QStringList{"--summary", plan} + arguments, data);
+        QVERIFY2(text.exitCode == 0, text.err);
+        for (const QString& line : lines)
+            QVERIFY2(QString::fromUtf8(text.out).contains(line), text.out);
+
+        const Run english = kestrel({"--summary", plan, "--json", "--language", "en"});
+        const Run asked = kestrel(QStringList{"--summary", plan, "--json"} + arguments, data);
+        QCOMPARE(asked.exitCode, 0);
+        QCOMPARE(asked.out, english.out);
     }
 
     void reportHasTheDesignOnlyWithIt()
@@ -353,7 +434,7 @@ private slots:
                 });
             };
         }
-        const Run run = kestrel({"--report", plan, "-o", output}, prepare);
+        const Run run = kestrel({"--report", plan, "-o", output}, QString(), prepare);
         QCOMPARE(run.exitCode, exitCode);
         const QString prefix = exitCode == 2
                                    ? QStringLiteral("kestrel: ")
@@ -385,7 +466,7 @@ private slots:
         write("plan.kestrel", kPlan);
         if (!QFileInfo::exists("/dev/full"))
             QSKIP("This system has no /dev/full");
-        const Run run = kestrel(arguments, [](QProcess& process) {
+        const Run run = kestrel(arguments, QString(), [](QProcess& process) {
             process.setStandardOutputFile(QStringLiteral("/dev/full"));
         });
         QCOMPARE(run.exitCode, 1);

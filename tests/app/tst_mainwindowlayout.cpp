@@ -1,15 +1,21 @@
+#include "app/lanaguagemanager.h"
+#include "devices/deviceitemwidget.h"
 #include "mainwindow/kestrelmainpage.h"
 #include "programlook.h"
 #include "testdatadir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -34,6 +40,38 @@ QStringList cutOff(const QWidget* window)
     }
     return faults;
 }
+// Every text of a card that is not drawn whole where the card shows it, as "label: text" lines:
+// cut by its label or by the list's view. Only the name may give up its end, with an ellipsis.
+QStringList clippedCardTexts(const QWidget* window)
+{
+    QStringList faults;
+    for (const auto* card : window->findChildren<NM_Kestrel::DeviceItemWidget*>()) {
+        if (!card->isVisibleTo(window))
+            continue;
+        const QWidget* view = card->parentWidget();
+        for (const QLabel* label : card->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(card) || label->text().isEmpty())
+                continue;
+            const QRect inView(label->mapTo(view, QPoint(0, 0)), label->size());
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            const bool isName = label->objectName() == QLatin1String("m_labelChannelGroupName");
+            const bool wholeOrElidedName = !isName || label->text() == label->toolTip() ||
+                                           label->text().endsWith(QChar(0x2026));
+            if (needed > label->contentsRect().width() || !view->rect().contains(inView) ||
+                !wholeOrElidedName)
+                faults << QStringLiteral("%1: \"%2\" needs %3, has %4 at %5,%6 in a card %7 "
+                                         "wide, a list %8 wide")
+                              .arg(label->objectName(), label->text())
+                              .arg(needed)
+                              .arg(label->contentsRect().width())
+                              .arg(inView.x())
+                              .arg(inView.y())
+                              .arg(card->width())
+                              .arg(view->width());
+        }
+    }
+    return faults;
+}
 } // namespace
 
 class TestMainWindowLayout : public QObject
@@ -49,6 +87,12 @@ private slots:
     {
         m_data = startProgramWithShippedData();
         QVERIFY(m_data);
+        const QDir built(QStringLiteral(KESTREL_PROGRAM_DIR "/translations"));
+        for (const QString& file : built.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+            QFile in(built.filePath(file));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(m_data->writeFile(QStringLiteral("translations/") + file, in.readAll()));
+        }
     }
 
     void cleanupTestCase() { m_data.reset(); }
@@ -90,6 +134,47 @@ private slots:
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         const QStringList faults = cutOff(&window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each card shows all of its fields whole in every language, at the smallest screen the
+    // program is made for and at the window's minimum; a long name gives up its end.
+    void cardTextsAreNotClipped_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("size"); // empty: the window's minimum size
+        QTest::addColumn<QString>("name");
+        for (const auto& [tag, language] :
+             {std::pair{"English", 0}, std::pair{"Chinese", 1}, std::pair{"Russian", 8}}) {
+            QTest::addRow("%s, 1024 x 768", tag) << language << QSize(1024, 768) << "";
+            QTest::addRow("%s, minimum size", tag) << language << QSize() << "";
+            QTest::addRow("%s, 1024 x 768, long name", tag)
+                << language << QSize(1024, 768) << QString(60, QLatin1Char('W'));
+        }
+    }
+
+    void cardTextsAreNotClipped()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        const apt::LanaguageManager translations(language);
+        KestrelMainPage window;
+        window.initConnections();
+        window.resize(size.isEmpty() ? QSize(1024, 768) : size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (size.isEmpty())
+            window.resize(window.minimumSize());
+        if (!name.isEmpty())
+            window.findChild<QLineEdit*>(QStringLiteral("m_lineEditChannelName"))->setText(name);
+        auto* add = window.findChild<QAbstractButton*>(QStringLiteral("m_btnAddDevice"));
+        add->click();
+        add->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!window.findChildren<NM_Kestrel::DeviceItemWidget*>().isEmpty());
+        // The cards lay themselves out again as the list settles.
+        QTRY_VERIFY2(clippedCardTexts(&window).isEmpty(),
+                     qPrintable(clippedCardTexts(&window).join(QLatin1Char('\n'))));
     }
 
     // Where the window system does not resize the window (the offscreen platform), the window

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <utility>
+
 using NM_Kestrel::DeviceItemWidget;
 
 namespace
@@ -59,6 +61,7 @@ private slots:
     void deleteReportsIdAndNumber();
     void layoutByWidth_data();
     void layoutByWidth();
+    void longTextsShareTheTitleLine();
     void layoutSwitchesBothWays();
     void formLivesWhileInView();
 };
@@ -142,7 +145,14 @@ void TestDeviceItemWidget::fields()
     QCOMPARE(fieldTexts(&card), texts);
     QCOMPARE(fieldToolTips(&card), toolTips);
     QVERIFY(!child(&card, "m_labelScenceName")->isHidden());
-    QVERIFY(!child<QWidget>(&card, "line4")->isHidden());
+    // Its separator shows wherever a field stands before it on its line.
+    for (auto* line : card.findChildren<QBoxLayout*>()) {
+        const int at = line->indexOf(child(&card, "m_labelScenceName"));
+        if (at >= 0)
+            QCOMPARE(child<QWidget>(&card, "line4")->isHidden(),
+                     at == 0 ||
+                         line->itemAt(at - 1)->widget() == child(&card, "m_labelChannelGroupName"));
+    }
 }
 
 void TestDeviceItemWidget::markupIsShownAsText_data()
@@ -205,51 +215,112 @@ void TestDeviceItemWidget::deleteReportsIdAndNumber()
     QCOMPARE(card.getDeviceItemId(), 42LL);
 }
 
+// Every field wide enough for its text, and inside the card.
+static void verifyFieldsShowWhole(const QWidget* card)
+{
+    for (const char* name : kFields) {
+        const QLabel* field = child(card, name);
+        QVERIFY2(field->isVisibleTo(card), name);
+        const int needed = field->fontMetrics().horizontalAdvance(field->text());
+        QVERIFY2(needed <= field->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 of %4")
+                                .arg(QLatin1String(name), field->text())
+                                .arg(field->contentsRect().width())
+                                .arg(needed)));
+        const QRect inCard(field->mapTo(card, QPoint(0, 0)), field->size());
+        QVERIFY2(card->rect().contains(inCard),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4 wide, in a card %5 wide")
+                                .arg(QLatin1String(name))
+                                .arg(inCard.x())
+                                .arg(inCard.y())
+                                .arg(inCard.width())
+                                .arg(card->width())));
+    }
+}
+
 void TestDeviceItemWidget::layoutByWidth_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("oneRow");
-    QTest::addColumn<int>("bitRateWidth");
-    QTest::addColumn<int>("encodeTypeWidth");
-    QTest::addColumn<int>("lastFieldWidth");
-
-    QTest::newRow("too narrow for the fields") << 200 << false << 200 << 120 << 0;
-    QTest::newRow("459") << 459 << false << 200 << 120 << 193;
-    QTest::newRow("460") << 460 << false << 200 << 200 << 114;
-    QTest::newRow("600") << 600 << false << 200 << 200 << 254;
-    QTest::newRow("639") << 639 << false << 200 << 200 << 293;
-    QTest::newRow("640") << 640 << true << 120 << 120 << 374;
-    QTest::newRow("740") << 740 << true << 120 << 120 << 474;
-    QTest::newRow("741") << 741 << true << 200 << 200 << 315;
-    QTest::newRow("800") << 800 << true << 200 << 200 << 374;
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("countsIn"); // the layout of the count field; empty: any
+    for (const QString& scene : {QString(), QStringLiteral("Indoor")}) {
+        const QString rate = scene.isEmpty() ? "fixed" : "variable";
+        for (const auto& [width, countsIn] :
+             {std::pair{460, "m_hlayout2"}, std::pair{600, "m_hlayout2"},
+              std::pair{639, "m_hlayout2"}, std::pair{640, ""}, std::pair{740, ""},
+              std::pair{741, ""}, std::pair{800, "m_hlayout3"}, std::pair{1000, "m_hlayout3"}})
+            QTest::addRow("%s, %d", qPrintable(rate), width) << width << scene << countsIn;
+    }
 }
 
 void TestDeviceItemWidget::layoutByWidth()
 {
     QFETCH(int, width);
-    QFETCH(bool, oneRow);
-    QFETCH(int, bitRateWidth);
-    QFETCH(int, encodeTypeWidth);
-    QFETCH(int, lastFieldWidth);
+    QFETCH(QString, scene);
+    QFETCH(QString, countsIn);
 
     // Hosted so the card gets exactly the width asked for, as in a list row.
     QWidget host;
-    host.resize(1000, 200);
+    host.resize(1100, 200);
     auto* card = new DeviceItemWidget(&host, "IPC", "Channel Name(1)");
-    fillFixedRate(*card, 2048);
+    card->setDeviceItemData(8, "1080P", scene.isEmpty() ? "25" : "", 2048, 1, 1, "V.264 Iriza",
+                            scene);
     host.show();
     card->resize(width, 84);
+    card->layout()->activate();
 
     auto* counts = child(card, "m_labelDeviceCounts");
-    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(counts) >= 0, oneRow);
-    QCOMPARE(child<QBoxLayout>(card, "m_hlayout2")->indexOf(counts) >= 0, !oneRow);
-    QCOMPARE(child<QWidget>(card, "line2")->isHidden(), !oneRow);
-    QVERIFY(!child<QWidget>(card, "line1")->isHidden());
-    QCOMPARE(counts->width(), 120);
-    QCOMPARE(child(card, "m_labelDeviceBitRate")->width(), bitRateWidth);
-    QCOMPARE(child(card, "m_labelDeviceResolution")->width(), 120);
-    QCOMPARE(child(card, "m_labelEncodeType")->width(), encodeTypeWidth);
-    QCOMPARE(child(card, "m_labelScenceName")->width(), lastFieldWidth);
+    if (!countsIn.isEmpty())
+        QVERIFY(child<QBoxLayout>(card, qPrintable(countsIn))->indexOf(counts) >= 0);
+    // A wide card with room keeps the fields in columns of at least the usual width.
+    if (width >= 800) {
+        for (const char* name : kFields)
+            QVERIFY2(child(card, name)->width() >= 120, name);
+    }
+    verifyFieldsShowWhole(card);
+}
+
+// The width one row of the five fields takes, with the card's margins.
+static int oneRowWidth(const QWidget* card)
+{
+    int width = 20 + 4 * (2 * 6 + child<QWidget>(card, "line1")->sizeHint().width());
+    for (const char* name : kFields)
+        width += child(card, name)->fontMetrics().horizontalAdvance(child(card, name)->text());
+    return width;
+}
+
+// Fields that do not fit the row under the title move beside the name, which gives up its end.
+void TestDeviceItemWidget::longTextsShareTheTitleLine()
+{
+    QWidget host;
+    host.resize(1600, 200);
+    const QString name = QString(60, QLatin1Char('W')) + QStringLiteral("(1)");
+    auto* card = new DeviceItemWidget(&host, "IPC", name);
+    card->setDeviceItemData(8, "1080P", "", 2048, 1, 1, "V.264 Iriza", "Underground parking");
+    host.show();
+    const int oneRow = oneRowWidth(card);
+    QVERIFY(oneRow > 700);
+    card->resize(oneRow - 10, 54);
+    card->layout()->activate();
+    QCoreApplication::processEvents();
+
+    auto* title = child<QBoxLayout>(card, "m_hlayoutTitle");
+    QLabel* shownName = child(card, "m_labelChannelGroupName");
+    QCOMPARE(title->indexOf(child(card, "m_labelDeviceCounts")), title->indexOf(shownName) + 1);
+    verifyFieldsShowWhole(card);
+    QVERIFY2(shownName->text().endsWith(QChar(0x2026)), qPrintable(shownName->text()));
+    QVERIFY(shownName->fontMetrics().horizontalAdvance(shownName->text()) <=
+            shownName->contentsRect().width());
+    QCOMPARE(shownName->toolTip(), name);
+
+    // Wider again, the fields go back under the title and the name shows whole.
+    card->resize(std::max(oneRow + 20, 1500), 54);
+    card->layout()->activate();
+    QCoreApplication::processEvents();
+    QVERIFY(child<QBoxLayout>(card, "m_hlayout3")->indexOf(child(card, "m_labelDeviceCounts")) >=
+            0);
+    verifyFieldsShowWhole(card);
+    QCOMPARE(shownName->text(), name);
 }
 
 void TestDeviceItemWidget::layoutSwitchesBothWays()
@@ -269,13 +340,15 @@ void TestDeviceItemWidget::layoutSwitchesBothWays()
             // One row, in field order, with every separator between neighbours.
             for (int i = 0; i < order.size(); ++i)
                 QCOMPARE(row3->indexOf(child<QWidget>(card, qPrintable(order[i]))), i);
+            QVERIFY(!child<QWidget>(card, "line2")->isHidden());
         } else {
             QCOMPARE(row2->indexOf(child(card, "m_labelDeviceBitRate")), 2);
-            QCOMPARE(row3->indexOf(child(card, "m_labelDeviceResolution")), 1);
+            QCOMPARE(row3->indexOf(child(card, "m_labelDeviceResolution")), 0);
             QVERIFY(child<QWidget>(card, "line2")->isHidden());
         }
+        card->layout()->activate();
+        verifyFieldsShowWhole(card);
     }
-    QCOMPARE(child(card, "m_labelScenceName")->width(), 374);
 }
 
 // A card of a long list holds its widgets only while in view, and shows the same texts however
@@ -298,7 +371,8 @@ void TestDeviceItemWidget::formLivesWhileInView()
     QVERIFY(card->isVisible());
     QCOMPARE(card->geometry(), QRect(0, 0, 800, 54));
     QCOMPARE(fieldTexts(card), filled);
-    QCOMPARE(child(card, "m_labelDeviceBitRate")->width(), 200); // laid out for its width
+    // Laid out for its width: one row under the title.
+    QCOMPARE(child<QBoxLayout>(card, "m_hlayout3")->indexOf(child(card, "m_labelDeviceCounts")), 0);
 
     card->setInView(false);
     QVERIFY(!card->isVisible());

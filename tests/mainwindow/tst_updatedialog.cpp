@@ -44,6 +44,20 @@ QString documents()
 
 } // namespace
 
+// Only while the message with counts is made: the other texts are checked as the source has them.
+class EnglishCounts
+{
+public:
+    explicit EnglishCounts(QTranslator& english) : m_english(english)
+    {
+        QCoreApplication::installTranslator(&m_english);
+    }
+    ~EnglishCounts() { QCoreApplication::removeTranslator(&m_english); }
+
+private:
+    QTranslator& m_english;
+};
+
 class TestUpdateDialog : public QObject
 {
     Q_OBJECT
@@ -96,7 +110,6 @@ void TestUpdateDialog::initTestCase()
     QVERIFY(documents().startsWith(m_home.path()));
     // The counts of the import's message read as English writes them.
     QVERIFY(m_english.load(QStringLiteral(KESTREL_PROGRAM_DIR "/translations/kestrel_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
     // Relative picture paths are taken from the working folder.
     m_inHome = std::make_unique<WorkingFolder>(m_home.path());
     QVERIFY(m_inHome->isEntered());
@@ -259,9 +272,10 @@ void TestUpdateDialog::importCopiesPictures()
     const QString source = m_home.filePath(QStringLiteral("scenes.csv"));
     QVERIFY(writeTestFile(source, table));
 
+    const EnglishCounts english(m_english);
     useFileDialog("m_btnImport", source);
     QCOMPARE(state(), QStringLiteral("Imported 2 scenes; 1 picture could not be copied: "
-                                     "/nowhere/office.png. Restart Software to Work."));
+                                     "/nowhere/office.png. Restart Kestrel to use the new scenes."));
     QCOMPARE(readFile(scenes()), table);
     QCOMPARE(readFile(picture(QStringLiteral("hospital1.png"))), QByteArray("new picture 1"));
     QCOMPARE(readFile(picture(QStringLiteral("hospital2.png"))), QByteArray("new picture 2"));
@@ -272,7 +286,7 @@ void TestUpdateDialog::importCopiesPictures()
         kHeader + "Office,H.264,720P,768," + picture(QStringLiteral("office.png")).toUtf8() + "\n";
     QVERIFY(writeTestFile(source, again));
     useFileDialog("m_btnImport", source);
-    QCOMPARE(state(), QStringLiteral("Import Success, Restart Software to Work."));
+    QCOMPARE(state(), QStringLiteral("Imported. Restart Kestrel to use the new scenes."));
     QCOMPARE(readFile(picture(QStringLiteral("office.png"))), kOldPicture);
 }
 
@@ -281,10 +295,10 @@ void TestUpdateDialog::importNamesPicturesNotCopied_data()
     QTest::addColumn<QStringList>("rows"); // scene and picture path; "new/" pictures exist
     QTest::addColumn<QString>("state");
 
-    const QString restart = QStringLiteral(" Restart Software to Work.");
+    const QString restart = QStringLiteral(" Restart Kestrel to use the new scenes.");
     QTest::newRow("every picture copied")
         << QStringList{"Hospital,new/a.png", "Office,new/b.png"}
-        << QStringLiteral("Import Success, Restart Software to Work.");
+        << QStringLiteral("Imported. Restart Kestrel to use the new scenes.");
     QTest::newRow("one scene, two pictures missing")
         << QStringList{"Hospital,new/a.png", "Hospital,gone/b.png", "Hospital,gone/c.png"}
         << "Imported 1 scene; 2 pictures could not be copied: gone/b.png, gone/c.png." + restart;
@@ -319,6 +333,7 @@ void TestUpdateDialog::importNamesPicturesNotCopied()
     const QString source = m_home.filePath(QStringLiteral("scenes.csv"));
     QVERIFY(writeTestFile(source, table));
 
+    const EnglishCounts english(m_english);
     useFileDialog("m_btnImport", source);
     QCOMPARE(this->state(), state);
     QCOMPARE(readFile(scenes()), table); // the scenes are imported all the same

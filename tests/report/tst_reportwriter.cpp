@@ -61,6 +61,25 @@ QString pdfText(const QString& file)
                       {QStringLiteral("-layout"), file, QStringLiteral("-")})
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
+// The text of each page of the PDF, runs of blanks folded; pdftotext ends each page with a form
+// feed.
+QStringList pageTexts(const QString& file)
+{
+    QStringList pages = pdfText(file).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QStringList nonEmptyLines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines;
+}
 } // namespace
 
 class TestReportWriter : public QObject
@@ -221,6 +240,103 @@ private slots:
             }
         }
         QCOMPARE(seen, QList<int>(groups.size(), 1));
+    }
+
+    // Every page names the plan, the day and the standard at its head and counts the pages at
+    // its foot.
+    void everyPageHasHeaderAndFooter_data()
+    {
+        QTest::addColumn<QString>("planName");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownStandard");
+        QTest::newRow("one page, PAL")
+            << "Warehouse north" << int(VideoStandard::Pal) << 3 << "Warehouse north"
+            << "Video standard: PAL";
+        QTest::newRow("many pages, untitled, NTSC")
+            << "  " << int(VideoStandard::Ntsc) << 300 << "Untitled plan"
+            << "Video standard: NTSC";
+    }
+
+    void everyPageHasHeaderAndFooter()
+    {
+        QFETCH(QString, planName);
+        QFETCH(int, standard);
+        QFETCH(int, groups);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownStandard);
+        QList<StructDeviceItem> items;
+        for (int i = 0; i < groups; ++i)
+            items << group(QStringLiteral("Cam-%1").arg(i), 1, 1000);
+        const QString file = m_dir.filePath("heading.pdf");
+        QVERIFY(ReportWriter::writePdf(
+            ReportContent::sections(items, sampleResult()), file,
+            ReportHeading{planName, QDate(2026, 3, 9), VideoStandard(standard)}));
+        const QStringList pages = pageTexts(file);
+        QVERIFY(groups < 100 ? pages.size() == 1 : pages.size() > 2);
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages.size()))),
+            qPrintable(info));
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            const QStringList lines = nonEmptyLines(pages.at(page));
+            QVERIFY2(lines.size() > 2, qPrintable(pages.at(page)));
+            QCOMPARE(lines.constFirst(),
+                     QStringLiteral("%1 2026-03-09 %2").arg(shownName, shownStandard));
+            QCOMPARE(lines.constLast(),
+                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size()));
+        }
+    }
+
+    // A table split over two pages carries its caption along and leaves at least two rows on
+    // either page; the storage design's group table, which ends the report, included.
+    void splitTableKeepsRowsTogether()
+    {
+        static const QRegularExpression shareRow(
+            QStringLiteral("^G-(\\d+) \\d+ \\d+ \\d+ ?% \\d+ \\d+\\.\\d \\d+\\.\\d$"));
+        const QString captions = QStringLiteral("Channel Group Recording Days");
+        bool splitSeen = false;
+        for (int groups = 1; groups <= 16; ++groups) {
+            Plan plan;
+            for (int i = 0; i < groups; ++i)
+                plan.groups << group(QStringLiteral("G-%1").arg(i), 4, 2048);
+            plan.design = DesignInputs{50, 1, RaidLevel::Raid5, 1, 4, 320};
+            const QString file = m_dir.filePath("split.pdf");
+            QVERIFY(
+                ReportWriter::writePdf(ReportContent::sections(plan.groups, sampleResult(),
+                                                               StorageDesign::ofDesignedPlan(plan)),
+                                       file));
+            QList<int> seen(groups, 0);
+            QStringList rowsPerPage;
+            for (const QString& page : pageTexts(file)) {
+                const QStringList lines = nonEmptyLines(page);
+                int rows = 0;
+                for (const QString& line : lines) {
+                    const QRegularExpressionMatch match = shareRow.match(line);
+                    if (!match.hasMatch())
+                        continue;
+                    if (rows++ == 0) {
+                        const qsizetype caption = lines.indexOf(line) - 1;
+                        QVERIFY2(caption >= 0 && lines.at(caption).startsWith(captions),
+                                 qPrintable(page));
+                    }
+                    ++seen[match.captured(1).toInt()];
+                }
+                if (rows > 0)
+                    rowsPerPage << QString::number(rows);
+            }
+            QCOMPARE(seen, QList<int>(groups, 1));
+            if (rowsPerPage.size() > 1) {
+                splitSeen = true;
+                for (const QString& rows : rowsPerPage)
+                    QVERIFY2(rows.toInt() >= 2,
+                             qPrintable(QStringLiteral("%1 groups: rows per page %2")
+                                            .arg(groups)
+                                            .arg(rowsPerPage.join(QLatin1Char(' ')))));
+            }
+        }
+        QVERIFY2(splitSeen, "no plan split the table: the sweep needs more groups");
     }
 
     void nameIsKeptAndOlderFileReplaced()

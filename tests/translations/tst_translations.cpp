@@ -1,5 +1,6 @@
 #include "app/filedialoglocale.h"
 #include "app/lanaguagemanager.h"
+#include "core/plansummary.h"
 #include "core/reportcontent.h"
 #include "devices/deviceitemwidget.h"
 #include "mainwindow/aboutdialog.h"
@@ -59,35 +60,96 @@ QStringList sourceFiles(const QStringList& folders)
     return files;
 }
 
-// Every message of a .ts file that has no finished, non-empty translation, as
-// "context: source" lines.
-QStringList untranslatedMessages(const QString& tsFile)
-{
-    QFile file(tsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("cannot read ") + tsFile};
-    QStringList found;
+struct TsMessage {
     QString context;
     QString source;
+    bool unfinished = false;
+    QString translation;
+    QStringList numerusForms; // empty for a message without plural forms
+};
+
+struct TsFile {
+    QString language;
+    QList<TsMessage> messages;
+    QString error;
+};
+
+// The forms of a numerus message's translation, or its plain text.
+void readTranslation(QXmlStreamReader& xml, TsMessage& message)
+{
+    message.unfinished =
+        xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid) {
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            return;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            message.numerusForms << xml.readElementText();
+        else if (xml.isCharacters())
+            message.translation += xml.text();
+    }
+}
+
+TsFile readTs(const QString& tsFile)
+{
+    TsFile ts;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = QStringLiteral("cannot read ") + tsFile;
+        return ts;
+    }
+    QString context;
+    TsMessage message;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            ts.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            message = {context, xml.readElementText(), false, {}, {}};
         } else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished =
-                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            // A text with a count has its plural forms as child elements.
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (unfinished || translation.isEmpty())
-                found << context + QStringLiteral(": ") + source;
+            readTranslation(xml, message);
+            ts.messages << message;
         }
     }
     if (xml.hasError())
-        found << tsFile + QStringLiteral(": ") + xml.errorString();
+        ts.error = tsFile + QStringLiteral(": ") + xml.errorString();
+    return ts;
+}
+
+// The plural forms a catalogue gives each numerus message, by the .ts file's language.
+qsizetype pluralForms(const QString& tsLanguage)
+{
+    if (tsLanguage.startsWith(QLatin1String("zh")))
+        return 1;
+    if (tsLanguage.startsWith(QLatin1String("ru")))
+        return 3;
+    return 2;
+}
+
+bool isComplete(const TsMessage& message, qsizetype forms)
+{
+    if (message.unfinished)
+        return false;
+    if (message.numerusForms.isEmpty())
+        return !message.translation.isEmpty();
+    return message.numerusForms.size() == forms && !message.numerusForms.contains(QString());
+}
+
+// Every message of a .ts file that has no finished, non-empty translation, or that lacks one of
+// the language's plural forms, as "context: source" lines.
+QStringList untranslatedMessages(const QString& tsFile)
+{
+    const TsFile ts = readTs(tsFile);
+    if (!ts.error.isEmpty())
+        return {ts.error};
+    QStringList found;
+    for (const TsMessage& message : ts.messages) {
+        if (!isComplete(message, pluralForms(ts.language)))
+            found << message.context + QStringLiteral(": ") + message.source;
+    }
     return found;
 }
 
@@ -349,6 +411,22 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // Editor title, add button, placeholder; panel title, export; three mode buttons;
         // bandwidth caption with its unit; card fields; time and disk captions; complexity.
+        QTest::newRow("English") << 0
+                                 << QStringList{"Add Device",
+                                                "+ Add",
+                                                "No devices yet. Please add a device!",
+                                                "Capacity calculation:",
+                                                "Export",
+                                                "Time",
+                                                "Disk",
+                                                "Bandwidth",
+                                                "Total bandwidth (Mbps)",
+                                                "Channels: 1",
+                                                "Fixed rate:  kbps",
+                                                "Frame rate: 30",
+                                                "Video is kept for:",
+                                                "Required disk capacity:",
+                                                "Medium"};
         QTest::newRow("Chinese") << 1
                                  << QStringList{
                                         "添加设备",     "+ 添加",         "暂无设备，请添加设备！",
@@ -490,6 +568,78 @@ private slots:
         }
         for (const QString& text : expected)
             QVERIFY2(report.join(QLatin1Char('\n')).contains(text), qPrintable(text));
+    }
+
+    // Each catalogue gives the program's counted nouns every plural form its language has.
+    void pluralFormsAreShipped_data()
+    {
+        QTest::addColumn<QString>("tsFile");
+        QTest::newRow("English") << "kestrel_en.ts";
+        QTest::newRow("Chinese") << "kestrel_zh.ts";
+        QTest::newRow("Russian") << "kestrel_ru.ts";
+    }
+
+    void pluralFormsAreShipped()
+    {
+        QFETCH(QString, tsFile);
+        const TsFile ts = readTs(kSourceDir + QStringLiteral("/translations/") + tsFile);
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QStringList incomplete;
+        qsizetype numerus = 0;
+        for (const TsMessage& message : ts.messages) {
+            if (message.numerusForms.isEmpty())
+                continue;
+            ++numerus;
+            if (!isComplete(message, pluralForms(ts.language)))
+                incomplete << message.context + QStringLiteral(": ") + message.source;
+        }
+        QVERIFY(numerus > 0);
+        QVERIFY2(incomplete.isEmpty(), qPrintable(incomplete.join(QLatin1Char('\n'))));
+    }
+
+    // A count shown with a noun takes the noun's form for that count.
+    void countsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("channels"); // in the summary's line of a group
+        QTest::addColumn<int>("unit");         // of the save period
+        QTest::addColumn<QString>("period");
+        const int day = int(CalculatorResults::PeriodUnit::Day);
+        const int week = int(CalculatorResults::PeriodUnit::Week);
+        const int month = int(CalculatorResults::PeriodUnit::Month);
+        QTest::newRow("en 1") << 0 << 1 << "1 channel," << day << "1 day";
+        QTest::newRow("en 2") << 0 << 2 << "2 channels," << week << "2 weeks";
+        QTest::newRow("en 1 month") << 0 << 1 << "1 channel," << month << "1 month";
+        QTest::newRow("zh 3") << 1 << 3 << "3 个通道" << week << "3 周";
+        QTest::newRow("ru 1") << 8 << 1 << "1 канал," << day << "1 день";
+        QTest::newRow("ru 3") << 8 << 3 << "3 канала," << month << "3 месяца";
+        QTest::newRow("ru 5") << 8 << 5 << "5 каналов," << week << "5 недель";
+        QTest::newRow("ru 11") << 8 << 11 << "11 каналов," << day << "11 дней";
+        QTest::newRow("ru 21") << 8 << 21 << "21 канал," << day << "21 день";
+        QTest::newRow("ru 22") << 8 << 22 << "22 канала," << week << "22 недели";
+    }
+
+    void countsTakeTheirPluralForm()
+    {
+        QFETCH(int, language);
+        QFETCH(int, count);
+        QFETCH(QString, channels);
+        QFETCH(int, unit);
+        QFETCH(QString, period);
+        apt::LanaguageManager manager(language);
+        Plan plan;
+        StructDeviceItem group;
+        group.strDeviceType = QStringLiteral("IPC");
+        group.strChannelName = QStringLiteral("Gate");
+        group.iChannelCount = count;
+        group.dBitrate = 2048;
+        group.iViewOrRecording = int(ChannelUse::Both);
+        plan.groups = {group};
+        plan.calculator.disk = {count, CalculatorResults::PeriodUnit(unit), 24};
+        const PlanSummary summary = PlanSummary::of(plan);
+        QVERIFY2(summary.toText().contains(channels), qPrintable(summary.toText()));
+        QCOMPARE(summary.result.strSaveTime, period);
     }
 
     // Qt's own file dialog speaks the language too, its dates and sizes included.
