@@ -167,16 +167,12 @@ private:
     QString& m_error;
 };
 
-bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QString& error)
+bool readGroupObject(const QJsonObject& json, const QString& path, int number,
+                     StructDeviceItem& group, QString& error)
 {
-    const QString path = QStringLiteral("groups[%1]").arg(index);
-    if (!value.isObject()) {
-        error = PlanFile::tr("%1: must be an object").arg(path);
-        return false;
-    }
-    CheckedObject object(value.toObject(), path, error);
-    int type = 0;
-    int use = int(ChannelUse::Both);
+    CheckedObject object(json, path, error);
+    int type = group.strDeviceType == kTypes.at(1) ? 1 : 0;
+    int use = group.iViewOrRecording;
     QString name;
     if (!(object.choice("type", kTypes, type) && object.plainText("name", name) &&
           object.wholeNumber("channels", 0, kMaxChannels, group.iChannelCount) &&
@@ -190,10 +186,21 @@ bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QStr
         return false;
     group.strDeviceType = kTypes.at(type);
     group.iViewOrRecording = use;
-    // Numbers are given anew, in list order, whatever the file's names end in.
-    group.iChannelGroupNumber = index + 1;
-    group.strChannelName = PlanFile::numberedName(name, group.iChannelGroupNumber);
+    group.iChannelGroupNumber = number;
+    group.strChannelName = PlanFile::numberedName(name, number);
     return true;
+}
+
+bool readGroup(const QJsonValue& value, int index, StructDeviceItem& group, QString& error)
+{
+    const QString path = QStringLiteral("groups[%1]").arg(index);
+    if (!value.isObject()) {
+        error = PlanFile::tr("%1: must be an object").arg(path);
+        return false;
+    }
+    group.iViewOrRecording = int(ChannelUse::Both);
+    // Numbers are given anew, in list order, whatever the file's names end in.
+    return readGroupObject(value.toObject(), path, index + 1, group, error);
 }
 
 bool readCalculator(const QJsonObject& json, CalculatorInputs& inputs, QString& error)
@@ -342,22 +349,7 @@ QByteArray PlanFile::toJson(const Plan& plan)
 {
     QJsonArray groups;
     for (const StructDeviceItem& group : plan.groups) {
-        const ChannelUse use = ChannelUse(group.iViewOrRecording);
-        groups.append(QJsonObject{
-            {QStringLiteral("type"),
-             group.strDeviceType.toUpper() == QLatin1String("DVR") ? kTypes.at(1) : kTypes.at(0)},
-            {QStringLiteral("name"), typedName(group)},
-            {QStringLiteral("channels"), group.iChannelCount},
-            {QStringLiteral("encoding"), group.strEncodeType},
-            {QStringLiteral("resolution"), group.strResolution},
-            {QStringLiteral("frameRate"), group.strFrameRate},
-            {QStringLiteral("scene"), group.strScenceName},
-            {QStringLiteral("complexity"),
-             kComplexities.value(group.iSceneComplexity,
-                                 kComplexities.at(int(SceneComplexity::Medium)))},
-            {QStringLiteral("bitrateKbps"), group.dBitrate},
-            {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
-        });
+        groups.append(groupJson(group));
     }
     const CalculatorInputs& inputs = plan.calculator;
     const QJsonObject calculator{
@@ -389,6 +381,32 @@ bool PlanFile::write(const QString& path, const Plan& plan, QString& error)
         return true;
     error = tr("%1: could not be saved: %2").arg(path, file.errorString());
     return false;
+}
+
+bool PlanFile::parseGroup(const QJsonObject& json, int number, StructDeviceItem& group,
+                          QString& error)
+{
+    return readGroupObject(json, QString(), number, group, error);
+}
+
+QJsonObject PlanFile::groupJson(const StructDeviceItem& group)
+{
+    const ChannelUse use = ChannelUse(group.iViewOrRecording);
+    return {
+        {QStringLiteral("type"),
+         group.strDeviceType.toUpper() == QLatin1String("DVR") ? kTypes.at(1) : kTypes.at(0)},
+        {QStringLiteral("name"), typedName(group)},
+        {QStringLiteral("channels"), group.iChannelCount},
+        {QStringLiteral("encoding"), group.strEncodeType},
+        {QStringLiteral("resolution"), group.strResolution},
+        {QStringLiteral("frameRate"), group.strFrameRate},
+        {QStringLiteral("scene"), group.strScenceName},
+        {QStringLiteral("complexity"),
+         kComplexities.value(group.iSceneComplexity,
+                             kComplexities.at(int(SceneComplexity::Medium)))},
+        {QStringLiteral("bitrateKbps"), group.dBitrate},
+        {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
+    };
 }
 
 QString PlanFile::typedName(const StructDeviceItem& group)
