@@ -2,11 +2,15 @@
 
 #include "app/lanaguagemanager.h"
 #include "app/startup.h"
+#include "catalogue/groupimport.h"
 #include "catalogue/plancataloguecheck.h"
+#include "core/planfile.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
+#include "core/savewholefile.h"
 #include "mainwindow/aboutdialog.h"
 #include "report/reportwriter.h"
+#include "sheets/spreadsheetexport.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -55,8 +59,20 @@ struct Options {
     QCommandLineOption report{QStringLiteral("report"),
                               QStringLiteral("Writes the plan's PDF report (needs -o)."),
                               QStringLiteral("plan")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        QStringLiteral(
+            "Writes the plan's groups as a spreadsheet, FILE.csv or FILE.xlsx (needs -o)."),
+        QStringLiteral("plan")};
+    QCommandLineOption import{
+        QStringLiteral("import"),
+        QStringLiteral("Reads groups from a CSV file into a new plan file (needs -o)."),
+        QStringLiteral("csv")};
+    QCommandLineOption into{QStringLiteral("into"),
+                            QStringLiteral("With --import: adds the groups to this plan's."),
+                            QStringLiteral("plan")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The PDF file --report writes."),
+                              QStringLiteral("The file --report, --export or --import writes."),
                               QStringLiteral("file")};
     QCommandLineOption language{QStringLiteral("language"),
                                 QStringLiteral("The report's language: en (default), zh or ru."),
@@ -122,6 +138,47 @@ int writeReport(int& argc, char** argv, const QString& path, const QString& outp
     return CommandLine::Success;
 }
 
+// Every file a run writes goes out here, whole or not at all.
+int writeOutput(const QString& path, const QByteArray& content)
+{
+    if (SaveWholeFile(path, content))
+        return CommandLine::Success;
+    print(stderr, QStringLiteral("%1: could not be written\n").arg(path));
+    return CommandLine::OutputFailed;
+}
+
+int exportSpreadsheet(int& argc, char** argv, const QString& path, const QString& output)
+{
+    const QCoreApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    if (!PlanCatalogueCheck::read(path, plan, error))
+        return refuse(error);
+    const QByteArray content = SpreadsheetExport::content(
+        PlanSummary::of(plan), SpreadsheetExport::formatOf(output), error);
+    if (!error.isEmpty()) {
+        print(stderr, PlanFile::fileMessage(output, error) + QLatin1Char('\n'));
+        return CommandLine::OutputFailed;
+    }
+    return writeOutput(output, content);
+}
+
+// Any bad row refuses the whole file: a plan with some of a schedule's cameras is a wrong plan.
+int importGroups(int& argc, char** argv, const QString& csv, const QString& into,
+                 const QString& output)
+{
+    const QCoreApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    if (!into.isEmpty() && !PlanCatalogueCheck::read(into, plan, error))
+        return refuse(error);
+    QList<GroupCsv::Row> rows;
+    if (!GroupImport::read(csv, plan.standard, rows, error) ||
+        !GroupImport::appendTo(plan, rows, csv, error))
+        return refuse(error);
+    return writeOutput(output, PlanFile::toJson(plan));
+}
+
 } // namespace
 
 bool CommandLine::wanted(int argc, char** argv)
@@ -145,8 +202,9 @@ int CommandLine::run(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Kestrel plans video-surveillance storage. Without options it opens its window, with a "
         "plan file as argument that plan."));
-    parser.addOptions({options.summary, options.json, options.report, options.output,
-                       options.language, options.help, options.version});
+    parser.addOptions({options.summary, options.json, options.report, options.exportTo,
+                       options.import, options.into, options.output, options.language, options.help,
+                       options.version});
     if (!parser.parse(argumentList(argc, argv)))
         return usageError(parser.errorText());
     if (parser.isSet(options.help)) {
@@ -161,24 +219,40 @@ int CommandLine::run(int argc, char** argv)
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst()));
-    const bool summary = parser.isSet(options.summary);
-    const bool report = parser.isSet(options.report);
-    if (summary == report)
-        return usageError(QStringLiteral("give either --summary or --report"));
-    if (summary) {
-        if (parser.isSet(options.output) || parser.isSet(options.language))
-            return usageError(QStringLiteral("-o and --language belong to --report"));
+    const int runs = int(parser.isSet(options.summary)) + int(parser.isSet(options.report)) +
+                     int(parser.isSet(options.exportTo)) + int(parser.isSet(options.import));
+    if (runs != 1)
+        return usageError(QStringLiteral("give one of --summary, --report, --export or --import"));
+    if (parser.isSet(options.json) && !parser.isSet(options.summary))
+        return usageError(QStringLiteral("--json belongs to --summary"));
+    if (parser.isSet(options.language) && !parser.isSet(options.report))
+        return usageError(QStringLiteral("--language belongs to --report"));
+    if (parser.isSet(options.into) && !parser.isSet(options.import))
+        return usageError(QStringLiteral("--into belongs to --import"));
+    if (parser.isSet(options.summary)) {
+        if (parser.isSet(options.output))
+            return usageError(QStringLiteral("-o belongs to --report, --export or --import"));
         return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json));
     }
-    if (parser.isSet(options.json))
-        return usageError(QStringLiteral("--json belongs to --summary"));
     if (!parser.isSet(options.output))
-        return usageError(QStringLiteral("--report needs -o FILE.pdf"));
+        return usageError(QStringLiteral("%1 needs -o FILE")
+                              .arg(parser.isSet(options.report)     ? QStringLiteral("--report")
+                                   : parser.isSet(options.exportTo) ? QStringLiteral("--export")
+                                                                    : QStringLiteral("--import")));
+    const QString output = parser.value(options.output);
+    if (parser.isSet(options.exportTo)) {
+        if (SpreadsheetExport::formatOf(output) == SpreadsheetExport::Format::Unknown)
+            return usageError(
+                QStringLiteral("--export writes FILE.csv or FILE.xlsx, not '%1'").arg(output));
+        return exportSpreadsheet(argc, argv, parser.value(options.exportTo), output);
+    }
+    if (parser.isSet(options.import))
+        return importGroups(argc, argv, parser.value(options.import), parser.value(options.into),
+                            output);
     const QString languageName = parser.value(options.language);
     for (const Language& language : kLanguages) {
         if (languageName == QLatin1String(language.name))
-            return writeReport(argc, argv, parser.value(options.report),
-                               parser.value(options.output), language.number);
+            return writeReport(argc, argv, parser.value(options.report), output, language.number);
     }
     return usageError(QStringLiteral("unknown language '%1': en, zh or ru").arg(languageName));
 }

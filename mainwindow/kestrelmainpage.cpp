@@ -10,11 +10,13 @@
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
+#include "catalogue/groupimport.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/capacitycalculation.h"
+#include "mainwindow/groupimportdialog.h"
 #include "mainwindow/languagemenu.h"
 #include "mainwindow/plansession.h"
 #include "mainwindow/recentplans.h"
@@ -22,6 +24,7 @@
 #include "mainwindow/storagedesignpanel.h"
 #include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
+#include "sheets/spreadsheetexport.h"
 #include "ui_kestrelmainpage.h"
 
 #include <QAction>
@@ -196,6 +199,13 @@ void KestrelMainPage::createPlanActions()
                          "actionSavePlanAs");
     connect(saveAs, &QAction::triggered, this, &KestrelMainPage::onSavePlanAs);
 
+    QAction* exportSheet =
+        createPlanAction(tr("Export to spreadsheet..."), {}, "actionExportSpreadsheet");
+    connect(exportSheet, &QAction::triggered, this, &KestrelMainPage::onExportSpreadsheet);
+    QAction* importGroups =
+        createPlanAction(tr("Import groups from CSV..."), {}, "actionImportGroups");
+    connect(importGroups, &QAction::triggered, this, &KestrelMainPage::onImportGroups);
+
     m_recentMenu = new QMenu(tr("Recent Plans"), this);
     m_recentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &KestrelMainPage::fillRecentMenu);
@@ -215,8 +225,9 @@ void KestrelMainPage::createPlanActions()
                                        "actionStorageDesign");
     connect(design, &QAction::triggered, this, &KestrelMainPage::onStorageDesign);
 
-    m_planActions = {open, save,    saveAs, m_recentMenu->menuAction(), nullptr, undo,
-                     redo, nullptr, design};
+    m_planActions = {open,    save,         saveAs,      m_recentMenu->menuAction(),
+                     nullptr, importGroups, exportSheet, nullptr,
+                     undo,    redo,         nullptr,     design};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -368,6 +379,49 @@ bool KestrelMainPage::onSavePlanAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + PlanFile::suffix();
     return savePlanFile(path);
+}
+
+void KestrelMainPage::onExportSpreadsheet()
+{
+    const QFileInfo plan(m_planSession->filePath());
+    const QString proposed =
+        plan.fileName().isEmpty()
+            ? QString()
+            : plan.path() + QLatin1Char('/') + plan.completeBaseName() + QStringLiteral(".xlsx");
+    QString selectedFilter;
+    const QString workbooks = tr("Workbooks (*.xlsx)");
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Export to Spreadsheet"), proposed,
+        workbooks + QStringLiteral(";;") + tr("Comma-separated values (*.csv)"), &selectedFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += selectedFilter == workbooks ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    QString error;
+    if (!SpreadsheetExport::write(PlanSummary::of(m_planSession->currentPlan()), path, error))
+        showPlanError(error);
+}
+
+void KestrelMainPage::onImportGroups()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Groups from CSV"),
+                                                      QFileInfo(m_planSession->filePath()).path(),
+                                                      tr("Comma-separated values (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QList<GroupCsv::Row> rows;
+    QString error;
+    if (!GroupImport::read(path, m_deviceEditor->standard(), rows, error)) {
+        showPlanError(error);
+        return;
+    }
+    NM_Kestrel::GroupImportDialog preview(QFileInfo(path).fileName(), rows, nullptr);
+    setCover(true);
+    centre(&preview);
+    const bool confirmed = preview.exec() == QDialog::Accepted;
+    setCover(false);
+    if (confirmed && !m_planSession->importGroups(preview.goodRows(), path, error))
+        showPlanError(error);
 }
 
 void KestrelMainPage::onClearRequested()

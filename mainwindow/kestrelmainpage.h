@@ -85,6 +85,8 @@ public slots:
     void onOpenPlan();
     bool onSavePlan();
     bool onSavePlanAs();
+    void onExportSpreadsheet();
+    void onImportGroups();
     // "Clear" with unsaved changes asks about them before the list asks to clear.
     void onClearRequested();
     void onStorageDesign();

@@ -18,21 +18,24 @@ SpreadsheetExport::Format SpreadsheetExport::formatOf(const QString& path)
     return Format::Unknown;
 }
 
-bool SpreadsheetExport::write(const PlanSummary& summary, const QString& path, QString& error)
+QByteArray SpreadsheetExport::content(const PlanSummary& summary, Format format, QString& error)
 {
-    QByteArray bytes;
-    QString message;
-    switch (formatOf(path)) {
+    switch (format) {
     case Format::Csv:
-        bytes = GroupCsv::toCsv(summary);
-        break;
+        return GroupCsv::toCsv(summary);
     case Format::Xlsx:
-        bytes = WorkbookWriter::xlsx(summary, message);
-        break;
+        return WorkbookWriter::xlsx(summary, error);
     case Format::Unknown:
-        message = tr("is neither a .csv nor an .xlsx file");
         break;
     }
+    error = tr("is neither a .csv nor an .xlsx file");
+    return QByteArray();
+}
+
+bool SpreadsheetExport::write(const PlanSummary& summary, const QString& path, QString& error)
+{
+    QString message;
+    const QByteArray bytes = content(summary, formatOf(path), message);
     if (message.isEmpty() && !SaveWholeFile(path, bytes))
         message = tr("could not be written");
     if (message.isEmpty())

@@ -17,6 +17,8 @@ public:
     enum class Format { Unknown, Csv, Xlsx };
 
     static Format formatOf(const QString& path);
+    // The file's content; empty with the message set when it cannot be made.
+    static QByteArray content(const PlanSummary& summary, Format format, QString& error);
     // All or nothing, as every save; the message names the file.
     static bool write(const PlanSummary& summary, const QString& path, QString& error);
 };
