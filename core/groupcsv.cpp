@@ -69,9 +69,10 @@ GroupCsv::Row readRow(const CsvReader::Record& record, int number,
     row.line = record.line;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         const QString cell = record.fields.value(it.key());
-        if (cell.trimmed().isEmpty())
-            continue;
         const GroupColumns::Column& column = *it.value();
+        // A name of spaces is a name; a number of spaces is none.
+        if (column.numeric ? cell.trimmed().isEmpty() : cell.isEmpty())
+            continue;
         row.given.insert(QLatin1String(column.key),
                          column.numeric ? numberValue(cell, separator)
                                         : QJsonValue(CsvWriter::unguardedText(cell)));

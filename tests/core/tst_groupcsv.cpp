@@ -37,7 +37,8 @@ Plan fullPlan()
                    group("IPC", "Hall \"east\"; 2", 4, 2, 0, ChannelUse::None),
                    group("IPC", "'=quoted", 5, 1, 512, ChannelUse::Both),
                    group("IPC", "-1 floor", 6, 1, 512, ChannelUse::Both),
-                   group("IPC", "", 7, 1, 512, ChannelUse::Both)};
+                   group("IPC", "", 7, 1, 512, ChannelUse::Both),
+                   group("IPC", " ", 8, 1, 512, ChannelUse::Both)};
     plan.groups[2].strScenceName = QStringLiteral("Stairway");
     plan.groups[2].strFrameRate.clear();
     plan.groups[0].iSceneComplexity = int(SceneComplexity::High);
