@@ -4,13 +4,17 @@
 #include "app/startup.h"
 #include "catalogue/configuremanager.h"
 #include "catalogue/detailtablereader.h"
+#include "catalogue/groupimport.h"
 #include "catalogue/plancataloguecheck.h"
 #include "core/fileerror.h"
 #include "core/outputpath.h"
+#include "core/planfile.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
+#include "core/savewholefile.h"
 #include "mainwindow/aboutdialog.h"
 #include "report/reportwriter.h"
+#include "sheets/spreadsheetexport.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -73,8 +77,20 @@ struct Options {
     QCommandLineOption report{QStringLiteral("report"),
                               QStringLiteral("Writes the plan's PDF report (needs -o)."),
                               QStringLiteral("plan")};
+    QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        QStringLiteral(
+            "Writes the plan's groups as a spreadsheet, FILE.csv or FILE.xlsx (needs -o)."),
+        QStringLiteral("plan")};
+    QCommandLineOption import{
+        QStringLiteral("import"),
+        QStringLiteral("Reads groups from a CSV file into a new plan file (needs -o)."),
+        QStringLiteral("csv")};
+    QCommandLineOption into{QStringLiteral("into"),
+                            QStringLiteral("With --import: adds the groups to this plan's."),
+                            QStringLiteral("plan")};
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The PDF file --report writes."),
+                              QStringLiteral("The file --report, --export or --import writes."),
                               QStringLiteral("file")};
     QCommandLineOption language{
         QStringLiteral("language"),
@@ -180,6 +196,53 @@ int writeReport(int& argc, char** argv, const QString& path, const QString& outp
     return CommandLine::Success;
 }
 
+// Every file a run writes goes out here, whole or not at all.
+// Every file the command line writes: never over what it reads, and all or nothing.
+int writeOutput(const QString& input, const QString& path, const QByteArray& content)
+{
+    if (OutputPath::isInput(path, input))
+        return refuse(
+            QStringLiteral("kestrel: %1 is %2 itself; give another file").arg(path, input));
+    QString reason;
+    if (SaveWholeFile(path, content, &reason))
+        return CommandLine::Success;
+    print(stderr, QStringLiteral("kestrel: cannot save %1: %2\n").arg(path, reason));
+    return CommandLine::OutputFailed;
+}
+
+int exportSpreadsheet(int& argc, char** argv, const QString& path, const QString& output)
+{
+    const QCoreApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    if (!PlanCatalogueCheck::read(path, plan, error))
+        return refuse(error);
+    const QByteArray content = SpreadsheetExport::content(
+        PlanSummary::of(plan, DetailTableReader::read()), SpreadsheetExport::formatOf(output),
+        error);
+    if (!error.isEmpty()) {
+        print(stderr, PlanFile::fileMessage(output, error) + QLatin1Char('\n'));
+        return CommandLine::OutputFailed;
+    }
+    return writeOutput(path, output, content);
+}
+
+// Any bad row refuses the whole file: a plan with some of a schedule's cameras is a wrong plan.
+int importGroups(int& argc, char** argv, const QString& csv, const QString& into,
+                 const QString& output)
+{
+    const QCoreApplication app(argc, argv);
+    Plan plan;
+    QString error;
+    if (!into.isEmpty() && !PlanCatalogueCheck::read(into, plan, error))
+        return refuse(error);
+    QList<GroupCsv::Row> rows;
+    if (!GroupImport::read(csv, plan.standard, rows, error) ||
+        !GroupImport::appendTo(plan, rows, csv, error))
+        return refuse(error);
+    return writeOutput(csv, output, PlanFile::toJson(plan));
+}
+
 } // namespace
 
 bool CommandLine::wanted(int argc, char** argv)
@@ -203,8 +266,9 @@ int CommandLine::run(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Kestrel plans video-surveillance storage. Without options it opens its window, with a "
         "plan file as argument that plan."));
-    parser.addOptions({options.summary, options.json, options.report, options.output,
-                       options.language, options.help, options.version});
+    parser.addOptions({options.summary, options.json, options.report, options.exportTo,
+                       options.import, options.into, options.output, options.language, options.help,
+                       options.version});
     if (!parser.parse(argumentList(argc, argv)))
         return usageError(parser.errorText());
     if (parser.isSet(options.help)) {
@@ -219,24 +283,43 @@ int CommandLine::run(int argc, char** argv)
                               .arg(parser.positionalArguments().constFirst()));
     const bool summary = parser.isSet(options.summary);
     const bool report = parser.isSet(options.report);
-    if (summary == report)
-        return usageError(QStringLiteral("give either --summary or --report"));
-    if (summary && parser.isSet(options.output))
-        return usageError(QStringLiteral("-o belongs to --report"));
-    if (report && parser.isSet(options.json))
+    const int runs = int(summary) + int(report) + int(parser.isSet(options.exportTo)) +
+                     int(parser.isSet(options.import));
+    if (runs != 1)
+        return usageError(QStringLiteral("give one of --summary, --report, --export or --import"));
+    if (parser.isSet(options.json) && !summary)
         return usageError(QStringLiteral("--json belongs to --summary"));
-    if (report && !parser.isSet(options.output))
-        return usageError(QStringLiteral("--report needs -o FILE.pdf"));
+    if (parser.isSet(options.language) && !summary && !report)
+        return usageError(QStringLiteral("--language belongs to --summary or --report"));
+    if (parser.isSet(options.into) && !parser.isSet(options.import))
+        return usageError(QStringLiteral("--into belongs to --import"));
     std::optional<int> language;
     if (parser.isSet(options.language) &&
         !(language = languageNumber(parser.value(options.language))))
         return usageError(QStringLiteral("unknown language '%1': en, zh or ru")
                               .arg(parser.value(options.language)));
-    if (summary)
+    if (summary) {
+        if (parser.isSet(options.output))
+            return usageError(QStringLiteral("-o belongs to --report, --export or --import"));
         return printSummary(argc, argv, parser.value(options.summary), parser.isSet(options.json),
                             language);
-    return writeReport(argc, argv, parser.value(options.report), parser.value(options.output),
-                       language);
+    }
+    if (!parser.isSet(options.output))
+        return usageError(QStringLiteral("%1 needs -o FILE")
+                              .arg(report                           ? QStringLiteral("--report")
+                                   : parser.isSet(options.exportTo) ? QStringLiteral("--export")
+                                                                    : QStringLiteral("--import")));
+    const QString output = parser.value(options.output);
+    if (parser.isSet(options.exportTo)) {
+        if (SpreadsheetExport::formatOf(output) == SpreadsheetExport::Format::Unknown)
+            return usageError(
+                QStringLiteral("--export writes FILE.csv or FILE.xlsx, not '%1'").arg(output));
+        return exportSpreadsheet(argc, argv, parser.value(options.exportTo), output);
+    }
+    if (parser.isSet(options.import))
+        return importGroups(argc, argv, parser.value(options.import), parser.value(options.into),
+                            output);
+    return writeReport(argc, argv, parser.value(options.report), output, language);
 }
 
 } // namespace apt

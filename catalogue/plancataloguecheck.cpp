@@ -14,10 +14,9 @@ bool offered(const QString& value, const QStringList& options)
     return value.isEmpty() || options.contains(value);
 }
 
-QString notOffered(int group, const char* key, const QString& value, const QStringList& options)
+QString notOffered(const char* key, const QString& value, const QStringList& options)
 {
-    return PlanCatalogueCheck::tr("groups[%1].%2: \"%3\" is not one of %4")
-        .arg(group)
+    return PlanCatalogueCheck::tr("%1: \"%2\" is not one of %3")
         .arg(QLatin1String(key), value, options.join(QLatin1String(", ")));
 }
 } // namespace
@@ -35,23 +34,31 @@ PlanCatalogueCheck::PlanCatalogueCheck()
 
 bool PlanCatalogueCheck::check(const Plan& plan, QString& error) const
 {
-    const QStringList& frameRates =
-        plan.standard == VideoStandard::Ntsc ? m_ntscFrameRates : m_palFrameRates;
     for (int i = 0; i < plan.groups.size(); ++i) {
-        const StructDeviceItem& group = plan.groups.at(i);
-        const QStringList& resolutions = group.strDeviceType == QLatin1String("DVR")
-                                             ? m_recorderResolutions
-                                             : m_cameraResolutions;
-        if (!offered(group.strResolution, resolutions)) {
-            error = notOffered(i, "resolution", group.strResolution, resolutions);
-            return false;
-        }
-        if (!offered(group.strFrameRate, frameRates)) {
-            error = notOffered(i, "frameRate", group.strFrameRate, frameRates);
+        const QString fault = groupFault(plan.groups.at(i), plan.standard);
+        if (!fault.isEmpty()) {
+            error = QStringLiteral("groups[%1].%2").arg(i).arg(fault);
             return false;
         }
     }
     return true;
+}
+
+QString PlanCatalogueCheck::groupFault(const StructDeviceItem& group, VideoStandard standard) const
+{
+    const QStringList& resolutions =
+        group.strDeviceType == QLatin1String("DVR") ? m_recorderResolutions : m_cameraResolutions;
+    if (!offered(group.strResolution, resolutions))
+        return notOffered("resolution", group.strResolution, resolutions);
+    const QStringList& rates = frameRates(standard);
+    if (!offered(group.strFrameRate, rates))
+        return notOffered("frameRate", group.strFrameRate, rates);
+    return QString();
+}
+
+const QStringList& PlanCatalogueCheck::frameRates(VideoStandard standard) const
+{
+    return standard == VideoStandard::Ntsc ? m_ntscFrameRates : m_palFrameRates;
 }
 
 bool PlanCatalogueCheck::read(const QString& path, Plan& plan, QString& error)

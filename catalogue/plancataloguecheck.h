@@ -21,6 +21,10 @@ public:
     // On failure the message names the first offending key, as the plan file's messages do.
     bool check(const Plan& plan, QString& error) const;
 
+    // Why the group cannot stand in a plan of that standard, naming the key; empty when it can.
+    QString groupFault(const StructDeviceItem& group, VideoStandard standard) const;
+    const QStringList& frameRates(VideoStandard standard) const;
+
     // Reads the plan file and checks it; a refused plan leaves plan as it was, and the message
     // names the file.
     static bool read(const QString& path, Plan& plan, QString& error);

@@ -277,17 +277,12 @@ void writeDetail(const DetailInputs& detail, QJsonObject& group)
         group.insert(QStringLiteral("requiredLevel"), detail.requiredLevel);
 }
 
-bool readGroup(const QJsonValue& value, int index, const QStringList& levelNames,
-               StructDeviceItem& group, QString& error)
+bool readGroupObject(const QJsonObject& json, const QString& path, int number,
+                     const QStringList& levelNames, StructDeviceItem& group, QString& error)
 {
-    const QString path = QStringLiteral("groups[%1]").arg(index);
-    if (!value.isObject()) {
-        error = PlanFile::tr("%1: must be an object").arg(path);
-        return false;
-    }
-    CheckedObject object(value.toObject(), path, error);
-    int type = 0;
-    int use = int(ChannelUse::Both);
+    CheckedObject object(json, path, error);
+    int type = group.strDeviceType == kTypes.at(1) ? 1 : 0;
+    int use = group.iViewOrRecording;
     QString name;
     if (!(object.choice("type", kTypes, type) && object.plainText("name", name) &&
           object.wholeNumber("channels", 0, kMaxChannels, group.iChannelCount) &&
@@ -298,15 +293,27 @@ bool readGroup(const QJsonValue& value, int index, const QStringList& levelNames
           object.choice("complexity", kComplexities, group.iSceneComplexity) &&
           object.number("bitrateKbps", 0, kMaxBitrate, false, group.dBitrate) &&
           object.choice("use", kUses, use) &&
-          readGroupRecording(value.toObject(), path, group.recording, error) &&
+          readGroupRecording(json, path, group.recording, error) &&
           readDetail(object, levelNames, group.detail, error)))
         return false;
     group.strDeviceType = kTypes.at(type);
     group.iViewOrRecording = use;
-    // Numbers are given anew, in list order, whatever the file's names end in.
-    group.iChannelGroupNumber = index + 1;
-    group.strChannelName = PlanFile::numberedName(name, group.iChannelGroupNumber);
+    group.iChannelGroupNumber = number;
+    group.strChannelName = PlanFile::numberedName(name, number);
     return true;
+}
+
+bool readGroup(const QJsonValue& value, int index, const QStringList& levelNames,
+               StructDeviceItem& group, QString& error)
+{
+    const QString path = QStringLiteral("groups[%1]").arg(index);
+    if (!value.isObject()) {
+        error = PlanFile::tr("%1: must be an object").arg(path);
+        return false;
+    }
+    group.iViewOrRecording = int(ChannelUse::Both);
+    // Numbers are given anew, in list order, whatever the file's names end in.
+    return readGroupObject(value.toObject(), path, index + 1, levelNames, group, error);
 }
 
 bool readCalculator(const QJsonObject& json, CalculatorInputs& inputs, QString& error)
@@ -475,25 +482,7 @@ QByteArray PlanFile::toJson(const Plan& plan)
 {
     QJsonArray groups;
     for (const StructDeviceItem& group : plan.groups) {
-        const ChannelUse use = ChannelUse(group.iViewOrRecording);
-        QJsonObject json{
-            {QStringLiteral("type"),
-             group.strDeviceType.toUpper() == QLatin1String("DVR") ? kTypes.at(1) : kTypes.at(0)},
-            {QStringLiteral("name"), typedName(group)},
-            {QStringLiteral("channels"), group.iChannelCount},
-            {QStringLiteral("encoding"), group.strEncodeType},
-            {QStringLiteral("resolution"), group.strResolution},
-            {QStringLiteral("frameRate"), group.strFrameRate},
-            {QStringLiteral("scene"), group.strScenceName},
-            {QStringLiteral("complexity"),
-             kComplexities.value(group.iSceneComplexity,
-                                 kComplexities.at(int(SceneComplexity::Medium)))},
-            {QStringLiteral("bitrateKbps"), group.dBitrate},
-            {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
-        };
-        insertGroupRecording(json, group.recording);
-        writeDetail(group.detail, json);
-        groups.append(json);
+        groups.append(groupJson(group));
     }
     const CalculatorInputs& inputs = plan.calculator;
     const QJsonObject calculator{
@@ -524,6 +513,35 @@ bool PlanFile::write(const QString& path, const Plan& plan, QString& error)
         return true;
     error = tr("Cannot save the plan to %1: %2").arg(path, reason);
     return false;
+}
+
+bool PlanFile::parseGroup(const QJsonObject& json, int number, StructDeviceItem& group,
+                          QString& error, const QStringList& levelNames)
+{
+    return readGroupObject(json, QString(), number, levelNames, group, error);
+}
+
+QJsonObject PlanFile::groupJson(const StructDeviceItem& group)
+{
+    const ChannelUse use = ChannelUse(group.iViewOrRecording);
+    QJsonObject json{
+        {QStringLiteral("type"),
+         group.strDeviceType.toUpper() == QLatin1String("DVR") ? kTypes.at(1) : kTypes.at(0)},
+        {QStringLiteral("name"), typedName(group)},
+        {QStringLiteral("channels"), group.iChannelCount},
+        {QStringLiteral("encoding"), group.strEncodeType},
+        {QStringLiteral("resolution"), group.strResolution},
+        {QStringLiteral("frameRate"), group.strFrameRate},
+        {QStringLiteral("scene"), group.strScenceName},
+        {QStringLiteral("complexity"),
+         kComplexities.value(group.iSceneComplexity,
+                             kComplexities.at(int(SceneComplexity::Medium)))},
+        {QStringLiteral("bitrateKbps"), group.dBitrate},
+        {QStringLiteral("use"), kUses.value(int(use), kUses.at(0))},
+    };
+    insertGroupRecording(json, group.recording);
+    writeDetail(group.detail, json);
+    return json;
 }
 
 QString PlanFile::typedName(const StructDeviceItem& group)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,13 @@ public:
     static QByteArray toJson(const Plan& plan);
     // All or nothing: a failed save leaves an older file of that name as it was.
     static bool write(const QString& path, const Plan& plan, QString& error);
+
+    // One group as the file holds it, and back: the same checks, the messages naming only the
+    // key. The group's own values stand for the keys the object leaves out; its name gets the
+    // number.
+    static QJsonObject groupJson(const StructDeviceItem& group);
+    static bool parseGroup(const QJsonObject& json, int number, StructDeviceItem& group,
+                           QString& error, const QStringList& levelNames = {});
 
     // A group's name as the user typed it, without the group number the list adds.
     static QString typedName(const StructDeviceItem& group);

@@ -10,12 +10,14 @@
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
+#include "catalogue/groupimport.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
 #include "dialogfolder.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/capacitycalculation.h"
+#include "mainwindow/groupimportdialog.h"
 #include "mainwindow/imagedetailpanel.h"
 #include "mainwindow/languagemenu.h"
 #include "mainwindow/plansession.h"
@@ -24,6 +26,7 @@
 #include "mainwindow/storagedesignpanel.h"
 #include "mainwindow/updatedialog.h"
 #include "mainwindow/upgradetool.h"
+#include "sheets/spreadsheetexport.h"
 #include "ui_kestrelmainpage.h"
 
 #include <QAction>
@@ -200,6 +203,13 @@ void KestrelMainPage::createPlanActions()
                          "actionSavePlanAs");
     connect(saveAs, &QAction::triggered, this, &KestrelMainPage::onSavePlanAs);
 
+    QAction* exportSheet =
+        createPlanAction(tr("Export to spreadsheet..."), {}, "actionExportSpreadsheet");
+    connect(exportSheet, &QAction::triggered, this, &KestrelMainPage::onExportSpreadsheet);
+    QAction* importGroups =
+        createPlanAction(tr("Import groups from CSV..."), {}, "actionImportGroups");
+    connect(importGroups, &QAction::triggered, this, &KestrelMainPage::onImportGroups);
+
     m_recentMenu = new QMenu(tr("Recent Plans"), this);
     m_recentMenu->setObjectName(QStringLiteral("recentPlansMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &KestrelMainPage::fillRecentMenu);
@@ -222,8 +232,9 @@ void KestrelMainPage::createPlanActions()
                                        "actionImageDetail");
     connect(detail, &QAction::triggered, this, &KestrelMainPage::onImageDetail);
 
-    m_planActions = {newPlan, open, save,    saveAs, m_recentMenu->menuAction(), nullptr,
-                     undo,    redo, nullptr, design, detail};
+    m_planActions = {newPlan, open,   save,         saveAs,      m_recentMenu->menuAction(),
+                     nullptr, importGroups, exportSheet, nullptr,     undo,
+                     redo,    nullptr,      design,      detail};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
 }
@@ -404,6 +415,49 @@ bool KestrelMainPage::onSavePlanAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + PlanFile::suffix();
     return savePlanFile(path);
+}
+
+void KestrelMainPage::onExportSpreadsheet()
+{
+    const QFileInfo plan(m_planSession->filePath());
+    const QString proposed =
+        plan.fileName().isEmpty()
+            ? QString()
+            : plan.path() + QLatin1Char('/') + plan.completeBaseName() + QStringLiteral(".xlsx");
+    QString selectedFilter;
+    const QString workbooks = tr("Workbooks (*.xlsx)");
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Export to Spreadsheet"), proposed,
+        workbooks + QStringLiteral(";;") + tr("Comma-separated values (*.csv)"), &selectedFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += selectedFilter == workbooks ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    QString error;
+    if (!SpreadsheetExport::write(PlanSummary::of(m_planSession->currentPlan()), path, error))
+        showPlanError(error);
+}
+
+void KestrelMainPage::onImportGroups()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Groups from CSV"),
+                                                      QFileInfo(m_planSession->filePath()).path(),
+                                                      tr("Comma-separated values (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QList<GroupCsv::Row> rows;
+    QString error;
+    if (!GroupImport::read(path, m_deviceEditor->standard(), rows, error)) {
+        showPlanError(error);
+        return;
+    }
+    NM_Kestrel::GroupImportDialog preview(QFileInfo(path).fileName(), rows, nullptr);
+    setCover(true);
+    centre(&preview);
+    const bool confirmed = preview.exec() == QDialog::Accepted;
+    setCover(false);
+    if (confirmed && !m_planSession->importGroups(preview.goodRows(), path, error))
+        showPlanError(error);
 }
 
 void KestrelMainPage::onClearRequested()

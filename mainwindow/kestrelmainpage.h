@@ -88,6 +88,8 @@ public slots:
     void onOpenPlan();
     bool onSavePlan();
     bool onSavePlanAs();
+    void onExportSpreadsheet();
+    void onImportGroups();
     // "Clear" with unsaved changes asks about them instead of the list's own question.
     void onClearRequested();
     void onStorageDesign();

@@ -1,6 +1,7 @@
 #include "mainwindow/plansession.h"
 
 #include "calc/datacalculatorpage.h"
+#include "catalogue/groupimport.h"
 #include "catalogue/plancataloguecheck.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
@@ -122,6 +123,18 @@ bool PlanSession::save(const QString& path, QString& error)
     m_undoStack.setClean();
     m_savedInputs = plan.calculator;
     emit signalStateChanged();
+    return true;
+}
+
+bool PlanSession::importGroups(const QList<GroupCsv::Row>& rows, const QString& path,
+                               QString& error)
+{
+    const Snapshot before{currentPlan(), m_path};
+    Snapshot after = before;
+    if (!GroupImport::appendTo(after.plan, rows, path, error))
+        return false;
+    restore(after, false);
+    m_undoStack.push(new PlanChangeCommand(this, before, after, false, tr("Import Groups")));
     return true;
 }
 

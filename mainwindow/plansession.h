@@ -3,6 +3,7 @@
 
 #include "core/calculatorinputs.h"
 #include "core/designinputs.h"
+#include "core/groupcsv.h"
 #include "core/plan.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,10 @@ public:
     bool save(const QString& path, QString& error);
     // The plan a new window starts with, untitled and without a file, as one undo step.
     void startNew();
+
+    // Adds the rows' groups after the list's as one undo step; nothing when a row has an error or
+    // the plan would grow beyond its limit. The message names the file.
+    bool importGroups(const QList<GroupCsv::Row>& rows, const QString& path, QString& error);
 
     // Puts a snapshot into the pages without recording it as a change.
     void restore(const Snapshot& snapshot, bool wholePlan);

@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>line %1: a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation>line %1: text follows a closing quote</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>more than %1 rows below the header</source>
+        <translation>more than %1 rows below the header</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -831,6 +850,35 @@
     </message>
 </context>
 <context>
+    <name>GroupCsv</name>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is there twice</source>
+        <translation>line %1: the column &quot;%2&quot; is there twice</translation>
+    </message>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is missing</source>
+        <translation>line %1: the column &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
+        <source>holds no header row</source>
+        <translation>holds no header row</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>bitrateKbps: is missing, and the catalogue recommends none for this group</source>
+        <translation>bitrateKbps: is missing, and the catalogue recommends none for this group</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImportDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -1112,6 +1160,30 @@
         <source>New plan</source>
         <translation>New plan</translation>
     </message>
+    <message>
+        <source>Export to spreadsheet...</source>
+        <translation>Export to spreadsheet...</translation>
+    </message>
+    <message>
+        <source>Import groups from CSV...</source>
+        <translation>Import groups from CSV...</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation>Export to Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Groups from CSV</source>
+        <translation>Import Groups from CSV</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1144,6 +1216,45 @@
     </message>
 </context>
 <context>
+    <name>NM_Kestrel::GroupImportDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>Import Groups</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 rows can be imported. Rows with a problem are left out.</source>
+        <translation>%1: %2 of %3 rows can be imported. Rows with a problem are left out.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
     <name>NM_Kestrel::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -1161,8 +1272,8 @@
 <context>
     <name>PlanCatalogueCheck</name>
     <message>
-        <source>groups[%1].%2: &quot;%3&quot; is not one of %4</source>
-        <translation>groups[%1].%2: &quot;%3&quot; is not one of %4</translation>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1: &quot;%2&quot; is not one of %3</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1403,10 @@
     <message>
         <source>New Plan</source>
         <translation>New Plan</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>Import Groups</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1590,17 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>is neither a .csv nor an .xlsx file</source>
+        <translation>is neither a .csv nor an .xlsx file</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>could not be written</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1875,85 @@
     </message>
 </context>
 <context>
+    <name>SummaryFigures</name>
+    <message>
+        <source>%1 h a day</source>
+        <translation>%1 h a day</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Channels viewed live</source>
+        <translation>Channels viewed live</translation>
+    </message>
+    <message>
+        <source>IPC channels viewed live</source>
+        <translation>IPC channels viewed live</translation>
+    </message>
+    <message>
+        <source>DVR channels viewed live</source>
+        <translation>DVR channels viewed live</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>Live-view bandwidth</translation>
+    </message>
+    <message>
+        <source>Recording bitrate</source>
+        <translation>Recording bitrate</translation>
+    </message>
+    <message>
+        <source>Disk for the recording time</source>
+        <translation>Disk for the recording time</translation>
+    </message>
+    <message>
+        <source>Recording time</source>
+        <translation>Recording time</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>Save period</source>
+        <translation>Save period</translation>
+    </message>
+    <message>
+        <source>Disk for the save period</source>
+        <translation>Disk for the save period</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Recorders</translation>
+    </message>
+    <message>
+        <source>Disks per recorder</source>
+        <translation>Disks per recorder</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Storage required</source>
+        <translation>Storage required</translation>
+    </message>
+    <message>
+        <source>Storage usable</source>
+        <translation>Storage usable</translation>
+    </message>
+</context>
+<context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
@@ -1917,6 +2122,33 @@
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;No devices yet. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please add a device!&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookWriter</name>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made in the temporary folder</source>
+        <translation>the workbook cannot be made in the temporary folder</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written: %1</source>
+        <translation>the workbook cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be read back: %1</source>
+        <translation>the workbook cannot be read back: %1</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>строка %1: поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation>строка %1: после закрывающей кавычки идёт текст</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>не является текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>more than %1 rows below the header</source>
+        <translation>больше %1 строк под заголовком</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -837,6 +856,35 @@
     </message>
 </context>
 <context>
+    <name>GroupCsv</name>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is there twice</source>
+        <translation>строка %1: столбец «%2» указан дважды</translation>
+    </message>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is missing</source>
+        <translation>строка %1: нет столбца «%2»</translation>
+    </message>
+    <message>
+        <source>holds no header row</source>
+        <translation>не содержит строки заголовка</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>bitrateKbps: is missing, and the catalogue recommends none for this group</source>
+        <translation>bitrateKbps: не указан, а каталог не рекомендует битрейт для этой группы</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImportDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -1118,6 +1166,30 @@
         <source>New plan</source>
         <translation>Новый план</translation>
     </message>
+    <message>
+        <source>Export to spreadsheet...</source>
+        <translation>Экспорт в электронную таблицу...</translation>
+    </message>
+    <message>
+        <source>Import groups from CSV...</source>
+        <translation>Импорт групп из CSV...</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>Книги (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation>Экспорт в электронную таблицу</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения, разделённые запятыми (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Groups from CSV</source>
+        <translation>Импорт групп из CSV</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1150,6 +1222,45 @@
     </message>
 </context>
 <context>
+    <name>NM_Kestrel::GroupImportDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>Импорт групп</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 rows can be imported. Rows with a problem are left out.</source>
+        <translation>%1: можно импортировать строк: %2 из %3. Строки с проблемами будут пропущены.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+</context>
+<context>
     <name>NM_Kestrel::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -1167,8 +1278,8 @@
 <context>
     <name>PlanCatalogueCheck</name>
     <message>
-        <source>groups[%1].%2: &quot;%3&quot; is not one of %4</source>
-        <translation>groups[%1].%2: «%3» не из списка %4</translation>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1: «%2» не из списка %3</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1409,10 @@
     <message>
         <source>New Plan</source>
         <translation>Новый план</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>Импорт групп</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1600,17 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>is neither a .csv nor an .xlsx file</source>
+        <translation>не является файлом .csv или .xlsx</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>не удалось записать</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1888,85 @@
     </message>
 </context>
 <context>
+    <name>SummaryFigures</name>
+    <message>
+        <source>%1 h a day</source>
+        <translation>%1 ч в сутки</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Channels viewed live</source>
+        <translation>Каналы живого просмотра</translation>
+    </message>
+    <message>
+        <source>IPC channels viewed live</source>
+        <translation>Каналы IPC живого просмотра</translation>
+    </message>
+    <message>
+        <source>DVR channels viewed live</source>
+        <translation>Каналы DVR живого просмотра</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>Полоса живого просмотра</translation>
+    </message>
+    <message>
+        <source>Recording bitrate</source>
+        <translation>Битрейт записи</translation>
+    </message>
+    <message>
+        <source>Disk for the recording time</source>
+        <translation>Диск для расчёта времени записи</translation>
+    </message>
+    <message>
+        <source>Recording time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>недель</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>месяцев</translation>
+    </message>
+    <message>
+        <source>Save period</source>
+        <translation>Срок хранения</translation>
+    </message>
+    <message>
+        <source>Disk for the save period</source>
+        <translation>Диск на срок хранения</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>Регистраторов</translation>
+    </message>
+    <message>
+        <source>Disks per recorder</source>
+        <translation>Дисков на регистратор</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Storage required</source>
+        <translation>Требуемый объём</translation>
+    </message>
+    <message>
+        <source>Storage usable</source>
+        <translation>Полезный объём</translation>
+    </message>
+</context>
+<context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
@@ -1932,6 +2137,33 @@
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;Нет устройств. &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Добавьте устройство!&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookWriter</name>
+    <message>
+        <source>Figure</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made in the temporary folder</source>
+        <translation>не удаётся создать книгу во временной папке</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written: %1</source>
+        <translation>не удаётся записать книгу: %1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be read back: %1</source>
+        <translation>не удаётся прочитать книгу: %1</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,25 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>第 %1 行：引号内的字段没有结束</translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation>第 %1 行：结束引号后还有文字</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>more than %1 rows below the header</source>
+        <translation>表头下方超过 %1 行</translation>
+    </message>
+</context>
+<context>
     <name>DataCalculatorPage</name>
     <message>
         <source>DataCalculatorPage</source>
@@ -825,6 +844,35 @@
     </message>
 </context>
 <context>
+    <name>GroupCsv</name>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is there twice</source>
+        <translation>第 %1 行：列“%2”出现了两次</translation>
+    </message>
+    <message>
+        <source>line %1: the column &quot;%2&quot; is missing</source>
+        <translation>第 %1 行：缺少列“%2”</translation>
+    </message>
+    <message>
+        <source>holds no header row</source>
+        <translation>没有表头行</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <source>bitrateKbps: is missing, and the catalogue recommends none for this group</source>
+        <translation>bitrateKbps：缺少，且目录没有为该组推荐码率</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImportDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>HintBox</name>
     <message>
         <source>Hint</source>
@@ -1106,6 +1154,30 @@
         <source>New plan</source>
         <translation>新建方案</translation>
     </message>
+    <message>
+        <source>Export to spreadsheet...</source>
+        <translation>导出到电子表格...</translation>
+    </message>
+    <message>
+        <source>Import groups from CSV...</source>
+        <translation>从 CSV 导入通道组...</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xlsx)</source>
+        <translation>工作簿 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation>导出到电子表格</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>逗号分隔值 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import Groups from CSV</source>
+        <translation>从 CSV 导入通道组</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -1138,6 +1210,45 @@
     </message>
 </context>
 <context>
+    <name>NM_Kestrel::GroupImportDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>导入通道组</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 rows can be imported. Rows with a problem are left out.</source>
+        <translation>%1：%3 行中有 %2 行可以导入。有问题的行将被跳过。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+</context>
+<context>
     <name>NM_Kestrel::SaveChangesDialog</name>
     <message>
         <source>Unsaved Changes</source>
@@ -1155,8 +1266,8 @@
 <context>
     <name>PlanCatalogueCheck</name>
     <message>
-        <source>groups[%1].%2: &quot;%3&quot; is not one of %4</source>
-        <translation>groups[%1].%2：“%3”不是 %4 之一</translation>
+        <source>%1: &quot;%2&quot; is not one of %3</source>
+        <translation>%1：“%2”不是 %3 之一</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1397,10 @@
     <message>
         <source>New Plan</source>
         <translation>新建方案</translation>
+    </message>
+    <message>
+        <source>Import Groups</source>
+        <translation>导入通道组</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1580,17 @@
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:48pt; color:#467dd3;&quot;&gt;%1&lt;/span&gt;&lt;span style=&quot; font-size:16pt; color:#467dd3;&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:20pt; color:#467dd3;&quot;&gt;%2&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>is neither a .csv nor an .xlsx file</source>
+        <translation>既不是 .csv 文件也不是 .xlsx 文件</translation>
+    </message>
+    <message>
+        <source>could not be written</source>
+        <translation>无法写入</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1862,85 @@
     </message>
 </context>
 <context>
+    <name>SummaryFigures</name>
+    <message>
+        <source>%1 h a day</source>
+        <translation>每天 %1 小时</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>通道组</translation>
+    </message>
+    <message>
+        <source>Channels viewed live</source>
+        <translation>实时预览通道</translation>
+    </message>
+    <message>
+        <source>IPC channels viewed live</source>
+        <translation>实时预览的 IPC 通道</translation>
+    </message>
+    <message>
+        <source>DVR channels viewed live</source>
+        <translation>实时预览的 DVR 通道</translation>
+    </message>
+    <message>
+        <source>Live-view bandwidth</source>
+        <translation>实时预览带宽</translation>
+    </message>
+    <message>
+        <source>Recording bitrate</source>
+        <translation>录像码率</translation>
+    </message>
+    <message>
+        <source>Disk for the recording time</source>
+        <translation>用于计算录像时间的磁盘</translation>
+    </message>
+    <message>
+        <source>Recording time</source>
+        <translation>录像时间</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Save period</source>
+        <translation>保存期限</translation>
+    </message>
+    <message>
+        <source>Disk for the save period</source>
+        <translation>保存期限所需磁盘</translation>
+    </message>
+    <message>
+        <source>Recorders</source>
+        <translation>录像机数</translation>
+    </message>
+    <message>
+        <source>Disks per recorder</source>
+        <translation>每台录像机的磁盘</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Storage required</source>
+        <translation>所需存储</translation>
+    </message>
+    <message>
+        <source>Storage usable</source>
+        <translation>可用存储</translation>
+    </message>
+</context>
+<context>
     <name>TipDialog</name>
     <message>
         <source>Form</source>
@@ -1902,6 +2107,33 @@
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;暂无设备，&lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;请添加设备！&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookWriter</name>
+    <message>
+        <source>Figure</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made in the temporary folder</source>
+        <translation>无法在临时文件夹中创建工作簿</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be written: %1</source>
+        <translation>无法写入工作簿：%1</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be read back: %1</source>
+        <translation>无法读回工作簿：%1</translation>
     </message>
 </context>
 <context>

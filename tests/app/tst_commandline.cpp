@@ -100,6 +100,11 @@ private:
         return folder;
     }
 
+    QJsonObject summaryJson(const QString& plan) const
+    {
+        return QJsonDocument::fromJson(kestrel({"--summary", plan, "--json"}).out).object();
+    }
+
     static QString pdfText(const QString& file)
     {
         QProcess text;
@@ -347,6 +352,21 @@ private slots:
         QTest::newRow("report without output") << QStringList{"--report", "a"} << 2 << "";
         QTest::newRow("unknown language")
             << QStringList{"--report", "a", "-o", "b", "--language", "fr"} << 2 << "";
+        QTest::newRow("export to another format")
+            << QStringList{"--export", m_dir.filePath("plan.kestrel"), "-o",
+                           m_dir.filePath("r.ods")}
+            << 2 << "";
+        QTest::newRow("export without output") << QStringList{"--export", "a"} << 2 << "";
+        QTest::newRow("into without import")
+            << QStringList{"--export", "a", "-o", "r.csv", "--into", "b"} << 2 << "";
+        const QString cameras = m_dir.filePath("cameras.csv");
+        QTest::newRow("a bad row refuses the import")
+            << QStringList{"--import", cameras, "-o", m_dir.filePath("r.kestrel")} << 2
+            << cameras + ":3: channels: 2000 is above 1024\n";
+        QTest::newRow("import beside a refused plan")
+            << QStringList{"--import", m_dir.filePath("good.csv"), "--into", refused,
+                           "-o",       m_dir.filePath("r.kestrel")}
+            << 2 << refused + ": groups[0].channels: 2000 is above 1024\n";
         QTest::newRow("output not writable")
             << QStringList{"--report", m_dir.filePath("plan.kestrel"), "-o",
                            m_dir.filePath("missing/report.pdf")}
@@ -367,6 +387,8 @@ private slots:
               "frameRate": "30", "bitrateKbps": 1234.5}, {"resolution": "16K"}]})");
         write("framerate.kestrel", R"({"kestrelPlan": 1, "groups": [{"frameRate": "26"}]})");
         write("level.kestrel", R"({"kestrelPlan": 1, "groups": [{"requiredLevel": "Admire"}]})");
+        write("cameras.csv", "name,channels,resolution\nGate,4,1080P\nYard,2000,1080P\n");
+        write("good.csv", "name,channels,resolution\nGate,4,1080P\n");
         const Run run = kestrel(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QByteArray());
@@ -375,7 +397,72 @@ private slots:
         QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, qPrintable(err));
         if (!error.isEmpty())
             QCOMPARE(err, error);
-        QVERIFY(!QFile::exists(m_dir.filePath("r.pdf")));
+        for (const char* output : {"r.pdf", "r.kestrel", "r.ods", "r.csv"})
+            QVERIFY2(!QFile::exists(m_dir.filePath(output)), output);
+    }
+
+    // A spreadsheet program's semicolons and decimal commas, and what the editor takes for what
+    // a row leaves out.
+    void importMakesAPlan()
+    {
+        const QString csv = write("schedule.csv", "Name;Channels;Resolution;BitrateKbps\r\n"
+                                                  "Вход;3;1080P;1536,5\r\n"
+                                                  "=Hall;2;720P;\r\n");
+        const QString plan = m_dir.filePath("schedule.kestrel");
+        const Run run = kestrel({"--import", csv, "-o", plan});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonArray groups = summaryJson(plan).value("groups").toArray();
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0).toObject().value("name").toString(), QStringLiteral("Вход(1)"));
+        QCOMPARE(groups.at(0).toObject().value("bitrateKbps").toDouble(), 1536.5);
+        QCOMPARE(groups.at(1).toObject().value("name").toString(), QStringLiteral("=Hall(2)"));
+        QVERIFY(groups.at(1).toObject().value("bitrateKbps").toDouble() > 0);
+    }
+
+    void exportedGroupsImportAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("into");
+        QTest::newRow("new plan") << QString();
+        QTest::newRow("into the plan") << QStringLiteral("plan.kestrel");
+    }
+
+    void exportedGroupsImportAsTheyWere()
+    {
+        QFETCH(QString, into);
+        const QString plan = write("plan.kestrel", kPlan);
+        const QString csv = m_dir.filePath("groups.csv");
+        QCOMPARE(kestrel({"--export", plan, "-o", csv}).exitCode, 0);
+        const QString imported = m_dir.filePath("imported.kestrel");
+        QStringList arguments = {"--import", csv, "-o", imported};
+        if (!into.isEmpty())
+            arguments << "--into" << m_dir.filePath(into);
+        const Run run = kestrel(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray original = summaryJson(plan).value("groups").toArray();
+        const QJsonArray groups = summaryJson(imported).value("groups").toArray();
+        QCOMPARE(groups.size(), into.isEmpty() ? 2 : 4);
+        // The storage figures and the recording a group leaves to the plan depend on the plan's
+        // calculator and the other groups.
+        for (int i = 0; i < 2; ++i) {
+            QJsonObject group = groups.at(groups.size() - 2 + i).toObject();
+            QJsonObject expected = original.at(i).toObject();
+            for (const char* planFigure :
+                 {"sharePercent", "storageGB", "days", "hoursPerDay", "motionPercent"}) {
+                group.remove(planFigure);
+                expected.remove(planFigure);
+            }
+            if (!into.isEmpty())
+                expected["name"] = expected["name"].toString().replace(QString("(%1)").arg(i + 1),
+                                                                       QString("(%1)").arg(i + 3));
+            QCOMPARE(group, expected);
+        }
+
+        const QString workbook = m_dir.filePath("plan.xlsx");
+        QCOMPARE(kestrel({"--export", plan, "-o", workbook}).exitCode, 0);
+        QFile file(workbook);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("PK"));
     }
 
     // What is there under -o stays as it was when the report may not replace it.
