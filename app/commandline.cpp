@@ -5,7 +5,7 @@
 #include "core/planfile.h"
 #include "core/plansummary.h"
 #include "core/reportcontent.h"
-#include "mainwindow/aboutdialog.h"
+#include "kestrelversion.h"
 #include "report/reportwriter.h"
 
 #include <QCommandLineParser>
@@ -138,7 +138,7 @@ bool CommandLine::wanted(int argc, char** argv)
 int CommandLine::run(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kestrel"));
-    QCoreApplication::setApplicationVersion(AboutDialog::versionNumber(AboutDialog::versionText()));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTREL_VERSION));
     const Options options;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -215,10 +215,7 @@ private slots:
             QVERIFY2(help.out.contains(option), option);
         const Run version = kestrel({"--version"});
         QCOMPARE(version.exitCode, 0);
-        QVERIFY2(QRegularExpression("^kestrel \\d+(\\.\\d+)+\\n$")
-                     .match(QString::fromUtf8(version.out))
-                     .hasMatch(),
-                 version.out);
+        QCOMPARE(version.out, QByteArray("kestrel " KESTREL_PROJECT_VERSION "\n"));
     }
 };
 
