@@ -3,11 +3,12 @@ set -euo pipefail
 
 KESTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# missing_packages LIST: the packages of the list file that are not installed.
+# missing_packages LIST: the packages of the list file that are not installed; lines starting
+# with "#" are comments.
 missing_packages() {
     local pkg
     while read -r pkg; do
-        [ -n "$pkg" ] || continue
+        case $pkg in '' | '#'*) continue ;; esac
         if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
             printf '%s\n' "$pkg"
         fi
