@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # Installing and packaging. `cmake --install build --prefix DIR` lays the program folder out in DIR
 # and the desktop's files (the "desktop" component) under DIR/share. Configured with
 # KESTREL_PACKAGE on, the same rules describe the Debian package that `cpack -G DEB` builds

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # Shared by scripts/run, scripts/test and scripts/bench: install what is missing, then build.
 set -euo pipefail
 

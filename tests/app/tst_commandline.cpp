@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The command line runs where there is no display at all: these cases run the real program with
 // neither DISPLAY nor QT_QPA_PLATFORM set.
 #include <QDir>
