@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "app/commandline.h"
 
 #include "app/lanaguagemanager.h"
@@ -13,6 +15,7 @@
 #include "core/reportcontent.h"
 #include "core/savewholefile.h"
 #include "mainwindow/aboutdialog.h"
+#include "kestrelversion.h"
 #include "report/reportwriter.h"
 #include "sheets/spreadsheetexport.h"
 
@@ -260,7 +263,7 @@ bool CommandLine::wanted(int argc, char** argv)
 int CommandLine::run(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kestrel"));
-    QCoreApplication::setApplicationVersion(AboutDialog::versionNumber(AboutDialog::versionText()));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTREL_VERSION));
     const Options options;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

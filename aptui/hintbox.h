@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #ifndef NM_KESTREL_HINTBOX_H
 #define NM_KESTREL_HINTBOX_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "aptui/warningdialog.h"
 
 #include "ui_warningdialog.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Loading the catalogue happens whenever an editor or a device list is built, and the lookup on
 // every change in the editor: both must stay far below what a user could notice.
 #include "catalogue/bitratetable.h"

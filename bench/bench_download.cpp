@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The update download must never hold the package in memory: whatever a server sends, the
 // program's resident memory may grow by well under 64 MiB while the download runs. Each case
 // fetches the full 256 MiB the program accepts from a local server and reports the growth of the

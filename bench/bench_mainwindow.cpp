@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // A large plan must feel like a small one: every interaction of the real main window, at N groups,
 // timed until the event queue is idle and the window has repainted. One benchmark per N fills
 // the list one add at a time (its time is the fill), then times each operation several times;

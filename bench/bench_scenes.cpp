@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Every scene is loaded when a device editor is built and again after a scene import; the time
 // has to grow with the size of Scene.csv, not with its square.
 #include "catalogue/deviceinfomanager.h"

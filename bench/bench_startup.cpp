@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Start-up to first paint of the real program, against a minimal Qt Widgets program started in
 // the same run: the ratio is what the program adds to what any Qt program costs.
 #include "benchsummary.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The one main of every benchmark program: the code under measure expects an application object,
 // a widget one for the programs that build windows.
 #include "benchsummary.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "benchsummary.h"
 
 void BenchSummary::add(std::function<void()> print)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Linked into a program to time its start: once the first paint of a widget has been done, the
 // program prints "painted" and ends at once: a quit would close the windows, and the program's
 // main window asks before it closes.

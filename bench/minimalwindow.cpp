@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The least a Qt Widgets program does before its first paint: the yardstick of the start-up
 // benchmark.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #ifndef CONFIGUREMANAGER_H
 #define CONFIGUREMANAGER_H
 

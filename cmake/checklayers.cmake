@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # Fails when a source of a layer includes a header of a folder its layer may not use. A form
 # (forms/<name>.ui) counts as a source of the layer that includes its ui_<name>.h, so the headers
 # of its promoted widgets are checked too.

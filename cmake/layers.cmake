@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # The layers, bottom up: each folder and the folders whose headers it may include
 # ("folder/name.h"). A folder's library links the libraries of these folders and no others.
 # tests/, bench/ and plugins/ sit outside the layers.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # Installing and packaging. `cmake --install build --prefix DIR` lays the program folder out in DIR
 # and the desktop's files (the "desktop" component) under DIR/share. Configured with
 # KESTREL_PACKAGE on, the same rules describe the Debian package that `cpack -G DEB` builds
@@ -12,6 +14,31 @@ else()
     set(KESTREL_SHARE_DESTINATION share)
 endif()
 
+# The changelog's newest entry is the release of project()'s version; the metainfo takes its
+# date from there, so the two cannot drift apart.
+set(debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
+file(STRINGS ${debian_dir}/changelog changelog_heads REGEX "^kestrel \\(")
+file(STRINGS ${debian_dir}/changelog changelog_trailers REGEX "^ -- ")
+list(GET changelog_heads 0 newest_head)
+list(GET changelog_trailers 0 newest_trailer)
+string(REGEX MATCH "^kestrel \\(([^)]+)\\)" _ "${newest_head}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "cmake/debian/changelog starts with version ${CMAKE_MATCH_1}, project() "
+        "says ${PROJECT_VERSION}: add a changelog entry for ${PROJECT_VERSION}")
+endif()
+if(NOT newest_trailer MATCHES ", ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "cmake/debian/changelog: no date in \"${newest_trailer}\"")
+endif()
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 101")
+math(EXPR day "${CMAKE_MATCH_1} + 100")
+string(SUBSTRING ${month} 1 2 month)
+string(SUBSTRING ${day} 1 2 day)
+set(KESTREL_RELEASE_DATE ${year}-${month}-${day})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${debian_dir}/changelog)
+
 install(DIRECTORY ${KESTREL_PROGRAM_DIR}/ DESTINATION ${KESTREL_PROGRAM_DESTINATION}
     USE_SOURCE_PERMISSIONS
     PATTERN "*.a" EXCLUDE)
@@ -20,7 +47,6 @@ if(NOT KESTREL_PACKAGE)
     return()
 endif()
 
-set(debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
 # The program folder is copied as the build laid it out; its binaries are stripped on the way.
 install(CODE "
     set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KESTREL_PROGRAM_DESTINATION}\")

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "mainwindow/aboutdialog.h"
 
 #include "aptui/hintbox.h"
 #include "catalogue/configuremanager.h"
 #include "catalogue/xmlnode.h"
+#include "kestrelversion.h"
+#include "mainwindow/licensesdialog.h"
 #include "targetpath.h"
 
 #include <QDesktopServices>
@@ -63,7 +67,7 @@ AboutDialog::AboutDialog(QObject* parent) : aptui::CDlgAbout(parent)
 
 QString AboutDialog::versionText()
 {
-    return tr("v4.0.0.50build") + QString::number(buildNumber());
+    return tr("v%1build").arg(QStringLiteral(KESTREL_VERSION)) + QString::number(buildNumber());
 }
 
 int AboutDialog::versionType()
@@ -100,13 +104,18 @@ bool AboutDialog::onGetHelp()
     return openDocument(manual, tr("Cannot open %1: no program to open PDF files is installed."));
 }
 
+// Shown by the program itself: a desktop without a file manager could not show the folder.
 void AboutDialog::onShowLicenses()
 {
     const QString licenses = findDocument({kLicenses});
-    if (licenses.isEmpty())
+    if (!QFileInfo(licenses).isDir()) {
         showHint(tr("Open Open Source Software Licenses file failed."));
-    else
-        openDocument(licenses, tr("Cannot open %1: no program to open folders is installed."));
+        return;
+    }
+    NM_Kestrel::LicensesDialog dialog(licenses, nullptr);
+    emit signalCover();
+    dialog.exec();
+    emit signalDiscover();
 }
 
 bool AboutDialog::openDocument(const QString& path, const QString& failure)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #ifndef ABOUTDIALOG_H
 #define ABOUTDIALOG_H
 
@@ -11,7 +13,7 @@ class AboutDialog : public aptui::CDlgAbout
 public:
     explicit AboutDialog(QObject* parent = nullptr);
 
-    // "v4.0.0.50build" followed by the build number.
+    // "v", the program's version and "build", followed by the build number.
     static QString versionText();
     // The dotted version number of a version text such as "v4.0.0.50build20181101".
     static QString versionNumber(const QString& versionText);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "mainwindow/groupimportdialog.h"
 
 #include "ui_groupimportdialog.h"

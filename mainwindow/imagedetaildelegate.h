@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #ifndef IMAGEDETAILDELEGATE_H
 #define IMAGEDETAILDELEGATE_H
 

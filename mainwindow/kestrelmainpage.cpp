@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "kestrelmainpage.h"
 
 #include "aptui/coverwidget.h"

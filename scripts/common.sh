@@ -1,13 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 # Shared by scripts/run, scripts/test and scripts/bench: install what is missing, then build.
 set -euo pipefail
 
 KESTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# missing_packages LIST: the packages of the list file that are not installed.
+# missing_packages LIST: the packages of the list file that are not installed; lines starting
+# with "#" are comments.
 missing_packages() {
     local pkg
     while read -r pkg; do
-        [ -n "$pkg" ] || continue
+        case $pkg in '' | '#'*) continue ;; esac
         if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
             printf '%s\n' "$pkg"
         fi

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Kestrel developers
 """Draws the scene pictures named in data/Scene.csv into data/ScenePicture/.
 
 Each row of Scene.csv gets its own picture: a schematic view of the scene, coarser for lower

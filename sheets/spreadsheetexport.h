@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #ifndef SPREADSHEETEXPORT_H
 #define SPREADSHEETEXPORT_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "logcategories.h"
 
 Q_LOGGING_CATEGORY(lcToolkit, "kestrel.toolkit", QtInfoMsg)

@@ -19,10 +19,6 @@
         <translation>Check for Updates</translation>
     </message>
     <message>
-        <source>v4.0.0.50build</source>
-        <translation>v4.0.0.50build</translation>
-    </message>
-    <message>
         <source>User Help</source>
         <translation>User Manual</translation>
     </message>
@@ -43,8 +39,8 @@
         <translation>Cannot open %1: no program to open PDF files is installed.</translation>
     </message>
     <message>
-        <source>Cannot open %1: no program to open folders is installed.</source>
-        <translation>Cannot open %1: no program to open folders is installed.</translation>
+        <source>v%1build</source>
+        <translation>v%1build</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1248,33 @@
     <message>
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::LicensesDialog</name>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>Open Source Software Licenses</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No license texts were found in %1.</source>
+        <translation>No license texts were found in %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: it is larger than %2 KB.</source>
+        <translation>%1 is not shown: it is larger than %2 KB.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file.</source>
+        <translation>%1 is not a text file.</translation>
     </message>
 </context>
 <context>

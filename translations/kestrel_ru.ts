@@ -19,10 +19,6 @@
         <translation>Проверить обновления</translation>
     </message>
     <message>
-        <source>v4.0.0.50build</source>
-        <translation>v4.0.0.50build</translation>
-    </message>
-    <message>
         <source>User Help</source>
         <translation>Справка</translation>
     </message>
@@ -43,8 +39,8 @@
         <translation>Не удалось открыть %1: не установлена программа для просмотра PDF-файлов.</translation>
     </message>
     <message>
-        <source>Cannot open %1: no program to open folders is installed.</source>
-        <translation>Не удалось открыть %1: не установлена программа для просмотра папок.</translation>
+        <source>v%1build</source>
+        <translation>v%1build</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1254,33 @@
     <message>
         <source>Import</source>
         <translation>Импортировать</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::LicensesDialog</name>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>Лицензии открытого ПО</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No license texts were found in %1.</source>
+        <translation>В папке %1 нет текстов лицензий.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удалось прочитать %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: it is larger than %2 KB.</source>
+        <translation>Файл %1 не показан: он больше %2 КБ.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file.</source>
+        <translation>Файл %1 не является текстовым.</translation>
     </message>
 </context>
 <context>

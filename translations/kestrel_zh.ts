@@ -19,10 +19,6 @@
         <translation>检查更新</translation>
     </message>
     <message>
-        <source>v4.0.0.50build</source>
-        <translation>v4.0.0.50build</translation>
-    </message>
-    <message>
         <source>User Help</source>
         <translation>使用帮助</translation>
     </message>
@@ -43,8 +39,8 @@
         <translation>无法打开 %1：未安装可打开 PDF 文件的程序。</translation>
     </message>
     <message>
-        <source>Cannot open %1: no program to open folders is installed.</source>
-        <translation>无法打开 %1：未安装可打开文件夹的程序。</translation>
+        <source>v%1build</source>
+        <translation>v%1build</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1242,33 @@
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+</context>
+<context>
+    <name>NM_Kestrel::LicensesDialog</name>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>开源软件许可</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No license texts were found in %1.</source>
+        <translation>在 %1 中未找到许可文本。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: it is larger than %2 KB.</source>
+        <translation>未显示 %1：文件大于 %2 KB。</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file.</source>
+        <translation>%1 不是文本文件。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Renders the user manual from its HTML source into the PDF the program ships.
 //   render-manual <source.html> <target.pdf>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The command line runs where there is no display at all: these cases run the real program with
 // neither DISPLAY nor QT_QPA_PLATFORM set.
 #include "pathkind.h"
@@ -569,10 +571,7 @@ private slots:
             QVERIFY2(help.out.contains(option), option);
         const Run version = kestrel({"--version"});
         QCOMPARE(version.exitCode, 0);
-        QVERIFY2(QRegularExpression("^kestrel \\d+(\\.\\d+)+\\n$")
-                     .match(QString::fromUtf8(version.out))
-                     .hasMatch(),
-                 version.out);
+        QCOMPARE(version.out, QByteArray("kestrel " KESTREL_PROJECT_VERSION "\n"));
     }
 };
 

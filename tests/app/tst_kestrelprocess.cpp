@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Start-up refusals are only visible from outside: these cases run the real program.
 #include "testdatadir.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // A later start hands its plan to the running window. Both ends of the channel are in this
 // process; the sender waits for its answer, so it runs on a thread of its own.
 #include "app/startup.h"

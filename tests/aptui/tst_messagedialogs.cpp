@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "aptui/hintbox.h"
 #include "aptui/tipdialog.h"
 #include "aptui/warningdialog.h"

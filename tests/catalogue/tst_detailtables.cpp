@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "catalogue/cataloguereader.h"
 #include "catalogue/cataloguereadlog.h"
 #include "catalogue/csvfile.h"

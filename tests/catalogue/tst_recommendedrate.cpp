@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The rate the device editor recommends: the core's recommendation over the catalogue's bitrate
 // tables and frame-rate lists, without the editor.
 #include "catalogue/bitratetable.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -96,6 +98,9 @@ private slots:
             readXml(installed("metainfo/" + kAppId + ".metainfo.xml")).documentElement();
         QCOMPARE(component.firstChildElement("id").text(), kAppId);
         QCOMPARE(component.firstChildElement("launchable").text(), kAppId + ".desktop");
+        const QDomElement release =
+            component.firstChildElement("releases").firstChildElement("release");
+        QCOMPARE(release.attribute("version"), QStringLiteral(KESTREL_PROJECT_VERSION));
 
         const QDomElement type = readXml(installed("mime/packages/" + kAppId + ".xml"))
                                      .documentElement()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "cardchild.h"
 #include "core/plantotals.h"
 #include "devices/deviceaddpage.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "aptui/switch.h"
 #include "catalogue/configuremanager.h"
 #include "core/planfile.h"

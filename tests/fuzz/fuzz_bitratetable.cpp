@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The CSV reader and the bitrate tables: the input is the H.264 table of cameras and of
 // recorders, next to a shipped table, and the recommended bitrate is looked up over its rows,
 // frame rates in and around the table's and both standards.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The group import from CSV: the input is the file. What it takes must be a group the plan's
 // rules allow, and must come back the same through the export.
 #include "core/groupcsv.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The plan-file reader: the input is a plan file as a user opens it. A refused file leaves the
 // caller's plan as it was; an accepted one is saved and read back as the same plan.
 #include "core/planfile.h"

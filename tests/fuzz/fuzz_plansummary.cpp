@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The command line's summary of a plan: the input is a plan file; an accepted plan's summary is
 // one valid JSON object whose every figure is a finite number, and its text form ends its last
 // line.

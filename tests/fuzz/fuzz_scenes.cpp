@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Scene.csv and the scene queries: the input is the data folder's Scene.csv, loaded by the
 // device editor's catalogue and queried for the scenes, resolutions and encodings it names.
 #include "catalogue/cataloguefiles.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The scene template import check: the input is a filled-in template, read into rows, and each
 // row's picture named inside ScenePicture as the import names it, or refused.
 #include "catalogue/scenetable.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The update check's answer: the input's first line is the running version, the rest the
 // server's answer. The offer is read, compared with the running version, and its package named
 // inside the download folder or refused.

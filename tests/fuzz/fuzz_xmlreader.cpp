@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The XML reader path: the input read as a file by XmlNode, CGenericDS and the settings, and
 // every part of what they give walked as the catalogue and start-up walk it.
 #include "catalogue/cataloguereader.h"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "catalogue/configuremanager.h"
 #include "desktopopenrecorder.h"
 #include "mainwindow/aboutdialog.h"
+#include "mainwindow/licensesdialog.h"
 #include "nextmodal.h"
 #include "testdatadir.h"
 #include "workingfolder.h"
@@ -12,6 +15,8 @@
 #include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -76,7 +81,7 @@ private slots:
     void helpOpensManual_data();
     void helpOpensManual();
     void helpFallsBackToWorkingFolder();
-    void licensesOpenShippedFolder();
+    void licensesShowInsideTheProgram();
     void missingDocumentsShowHintUnderCover_data();
     void missingDocumentsShowHintUnderCover();
     void documentsNothingCanOpenAreNamed_data();
@@ -190,8 +195,9 @@ void TestAboutDialog::panel()
     QCOMPARE(panel->windowTitle(), QStringLiteral("About"));
     QCOMPARE(part<QLabel>(about, "m_labNameValue")->text(), QStringLiteral("Kestrel"));
     QCOMPARE(part<QLabel>(about, "m_labNameValue")->toolTip(), QStringLiteral("Kestrel"));
-    QCOMPARE(about.version(), QStringLiteral("v4.0.0.50build%1").arg(about.buildNumber()));
-    QCOMPARE(AboutDialog::versionNumber(about.version()), QStringLiteral("4.0.0.50"));
+    QCOMPARE(about.version(),
+             QStringLiteral("v%1build%2").arg(KESTREL_PROJECT_VERSION).arg(about.buildNumber()));
+    QCOMPARE(AboutDialog::versionNumber(about.version()), QStringLiteral(KESTREL_PROJECT_VERSION));
     QCOMPARE(part<QPushButton>(about, "m_conerBtn")->text(), QStringLiteral("User Help"));
     QCOMPARE(part<QPushButton>(about, "aboutbtn1")->text(),
              QStringLiteral("Open Source Software Licenses"));
@@ -280,14 +286,37 @@ void TestAboutDialog::helpFallsBackToWorkingFolder()
     QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(copy)});
 }
 
-void TestAboutDialog::licensesOpenShippedFolder()
+// Shown by the program itself, so a desktop without a file manager shows them too.
+void TestAboutDialog::licensesShowInsideTheProgram()
 {
     QVERIFY2(copyFromProgramFolder(kLicenses, m_data->path()), "build the program first");
+    const QDir shipped(m_data->filePath(kLicenses));
     AboutDialog about;
-    QSignalSpy cover(&about, &AboutDialog::signalCover);
-    part<QPushButton>(about, "aboutbtn1")->click();
-    QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(m_data->filePath(kLicenses))});
-    QCOMPARE(cover.size(), 0);
+    QStringList events;
+    connect(&about, &AboutDialog::signalCover, this, [&events] { events << "cover"; });
+    connect(&about, &AboutDialog::signalDiscover, this, [&events] { events << "discover"; });
+    const bool opened = whileModal(
+        [&events, &shipped](QDialog* modal) {
+            auto* dialog = qobject_cast<NM_Kestrel::LicensesDialog*>(modal);
+            QVERIFY(dialog);
+            events << dialog->windowTitle();
+            const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("m_listLicenses"));
+            QStringList names;
+            for (int row = 0; row < list->count(); ++row)
+                names << list->item(row)->text();
+            QCOMPARE(names, shipped.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+            QFile readme(shipped.filePath(QStringLiteral("README.txt")));
+            QVERIFY(readme.open(QIODevice::ReadOnly));
+            QCOMPARE(
+                dialog->findChild<QPlainTextEdit*>(QStringLiteral("m_textLicense"))->toPlainText(),
+                QString::fromUtf8(readme.readAll()));
+            dialog->confirmButton()->click();
+            QVERIFY(dialog->isHidden());
+        },
+        [&about] { part<QPushButton>(about, "aboutbtn1")->click(); });
+    QVERIFY(opened);
+    QCOMPARE(events, (QStringList{"cover", "Open Source Software Licenses", "discover"}));
+    QVERIFY(m_recorder.opened.isEmpty());
 }
 
 void TestAboutDialog::missingDocumentsShowHintUnderCover_data()
@@ -333,8 +362,6 @@ void TestAboutDialog::documentsNothingCanOpenAreNamed_data()
 
     QTest::newRow("manual") << "m_conerBtn" << kManual
                             << "Cannot open %1: no program to open PDF files is installed.";
-    QTest::newRow("licences") << "aboutbtn1" << kLicenses
-                              << "Cannot open %1: no program to open folders is installed.";
 }
 
 // A desktop without a program for the document: the offscreen platform opens nothing itself.

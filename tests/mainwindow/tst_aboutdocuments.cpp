@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "tooloutput.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace
@@ -26,6 +30,7 @@ private slots:
     void manualIsARealManual();
     void licencesCoverWhatWeShip_data();
     void licencesCoverWhatWeShip();
+    void licencesNameEveryLinkedLibrary();
 };
 
 void TestAboutDocuments::manualIsARealManual()
@@ -67,6 +72,17 @@ void TestAboutDocuments::licencesCoverWhatWeShip_data()
                                       << "qt5compat";
     QTest::newRow("Qt translations") << "Qt Translations - copyright.txt"
                                      << "qttranslations";
+    QTest::newRow("Qt charts") << "Qt 6 Charts - copyright.txt"
+                               << "qtcharts";
+    QTest::newRow("LGPL 2.1") << "LGPL-2.1.txt"
+                              << "Version 2.1, February 1999";
+    QTest::newRow("C library") << "GNU C Library - copyright.txt"
+                               << "GNU C Library";
+    QTest::newRow("GCC run-time") << "GCC Runtime Libraries - copyright.txt"
+                                  << "GCC Runtime Library Exception";
+    QTest::newRow("Kestrel itself")
+        << "README.txt"
+        << "either version 3 of the License, or (at your option) any later";
 }
 
 void TestAboutDocuments::licencesCoverWhatWeShip()
@@ -76,6 +92,38 @@ void TestAboutDocuments::licencesCoverWhatWeShip()
     const QString text =
         readText(kProgram.filePath(QStringLiteral("Open Source Software Licenses/") + file));
     QVERIFY2(text.contains(mark), qPrintable(file));
+}
+
+// The libraries the program and its plug-ins load, Qt's own dependencies among Qt's modules
+// included: each has its entry in the overview, so adding a library without its licence fails.
+void TestAboutDocuments::licencesNameEveryLinkedLibrary()
+{
+    QStringList binaries{kProgram.filePath(QStringLiteral("kestrel"))};
+    QDirIterator plugins(kProgram.filePath(QStringLiteral("plugins")), {QStringLiteral("*.so")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (plugins.hasNext())
+        binaries << plugins.next();
+    QCOMPARE(binaries.size(), 3);
+
+    const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
+    const QRegularExpression qtModule(QStringLiteral("^\\s*(libQt6\\w+\\.so\\.\\d+) =>"),
+                                      QRegularExpression::MultilineOption);
+    QSet<QString> libraries;
+    for (const QString& binary : binaries) {
+        const QString dynamic = toolOutput(QStringLiteral("readelf"), {"-d", binary});
+        const QString loaded = toolOutput(QStringLiteral("ldd"), {binary});
+        QVERIFY2(!dynamic.isEmpty() && !loaded.isEmpty(), qPrintable(binary));
+        for (const auto& match : needed.globalMatch(dynamic))
+            libraries << match.captured(1);
+        for (const auto& match : qtModule.globalMatch(loaded))
+            libraries << match.captured(1);
+    }
+    QVERIFY(libraries.contains(QStringLiteral("libQt6Charts.so.6")));
+
+    const QString overview =
+        readText(kProgram.filePath(QStringLiteral("Open Source Software Licenses/README.txt")));
+    for (const QString& library : std::as_const(libraries))
+        QVERIFY2(overview.contains(library), qPrintable(library));
 }
 
 QTEST_GUILESS_MAIN(TestAboutDocuments)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The image detail panel: its figures follow the plan, and each edit of a group's optics,
 // distance or required level is one change of the plan, saved with it and undone like any other.
 #include "aptui/menu.h"

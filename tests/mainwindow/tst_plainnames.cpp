@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Names come from plan files others wrote: every place of the window that shows a plan, group or
 // scene name shows it exactly as written, markup included, and renders none of it.
 #include "cardchild.h"

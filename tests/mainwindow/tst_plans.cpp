@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // Plans in the window: saving and opening, the unsaved-changes question, editing a group in
 // place, undo and redo, and the command line's summary against the window's own figures.
 #include "aptui/menu.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The group list out of the window as a spreadsheet and into it from CSV, through the plan menu.
 #include "core/groupcsv.h"
 #include "devices/deviceaddpage.h"

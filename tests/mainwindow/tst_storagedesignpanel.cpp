@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The storage design panel: it follows every change of the plan, and its inputs are part of the
 // plan, saved with it and undone like any other change.
 #include "aptui/menu.h"

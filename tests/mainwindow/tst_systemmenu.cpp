@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 #include "aptui/menu.h"
 #include "desktopopenrecorder.h"
 #include "fakeupdateserver.h"
@@ -198,11 +200,22 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(menu->isVisible());
 
-        // The licences button opens the licence texts and closes the menu.
+        // The licences button shows the licence texts in the program, under the cover, and
+        // closes the menu.
         DesktopOpenRecorder recorder;
-        emit page->aboutPanel()->siganlBtn1Clicked();
+        bool covered = false;
+        const bool shown = whileModal(
+            [&covered, &page](QDialog* dialog) {
+                covered = page->isCovered();
+                QCOMPARE(dialog->objectName(), QStringLiteral("LicensesDialog"));
+                dialog->accept();
+            },
+            [&page] { emit page->aboutPanel()->siganlBtn1Clicked(); });
+        QVERIFY(shown);
+        QVERIFY(covered);
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(recorder.opened.size(), 1);
+        QVERIFY(!page->isCovered());
+        QVERIFY(recorder.opened.isEmpty());
     }
 
     void closingTheWindowCancelsTheDownload()

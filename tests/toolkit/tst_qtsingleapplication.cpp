@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Kestrel developers
 // The single-instance guard is only meaningful across processes, so this program re-launches
 // itself: with KESTREL_TK_SINGLE_MODE set, main() plays one instance instead of running tests.
 #include "localpeer.h"
