@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/groupimport.h"
 
+#include "catalogue/detailtablereader.h"
 #include "core/planfile.h"
 #include "core/planlimits.h"
 #include "core/raterecommendation.h"
@@ -45,7 +46,7 @@ bool GroupImport::read(const QString& path, VideoStandard standard, QList<GroupC
                        QString& error)
 {
     QList<GroupCsv::Row> read;
-    if (!GroupCsv::read(path, read, error))
+    if (!GroupCsv::read(path, read, error, DetailTableReader::read().levelNames()))
         return false;
     GroupImport import(standard);
     for (GroupCsv::Row& row : read)
