@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Kestrel developers
 #include "catalogue/groupimport.h"
 
+#include "catalogue/detailtablereader.h"
 #include "core/planfile.h"
 #include "core/planlimits.h"
 #include "core/raterecommendation.h"
@@ -46,7 +47,7 @@ bool GroupImport::read(const QString& path, VideoStandard standard, QList<GroupC
                        QString& error)
 {
     QList<GroupCsv::Row> read;
-    if (!GroupCsv::read(path, read, error))
+    if (!GroupCsv::read(path, read, error, DetailTableReader::read().levelNames()))
         return false;
     GroupImport import(standard);
     for (GroupCsv::Row& row : read)

@@ -18,6 +18,26 @@ QVariant storageGB(const PlanSummary& summary, int group)
     return summary.design.groups.at(group).storageGB;
 }
 
+QVariant pixelsPerMetre(const PlanSummary& summary, int group)
+{
+    const std::optional<double> density = summary.details.value(group).density;
+    return density ? QVariant(*density) : QVariant();
+}
+
+QVariant level(const PlanSummary& summary, int group)
+{
+    const QString name = summary.details.value(group).level;
+    return name.isEmpty() ? QVariant() : QVariant(name);
+}
+
+QVariant meets(const PlanSummary& summary, int group)
+{
+    const std::optional<bool> meets = summary.details.value(group).meets;
+    if (!meets)
+        return QVariant();
+    return *meets ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
 QVariant cellOf(const QJsonValue& value)
 {
     if (value.isDouble())
@@ -41,8 +61,19 @@ const QList<GroupColumns::Column>& GroupColumns::all()
         {"complexity", false, nullptr},
         {"bitrateKbps", true, nullptr},
         {"use", false, nullptr},
+        {"days", true, nullptr, "recording"},
+        {"hoursPerDay", true, nullptr, "recording"},
+        {"motionPercent", true, nullptr, "recording"},
+        {"hfovDegrees", true, nullptr, "optics"},
+        {"focalLengthMm", true, nullptr, "optics"},
+        {"sensorWidthMm", true, nullptr, "optics"},
+        {"distanceM", true, nullptr},
+        {"requiredLevel", false, nullptr},
         {"recordingKbps", true, recordingKbps},
         {"storageGB", true, storageGB},
+        {"pixelsPerMetre", true, pixelsPerMetre},
+        {"level", false, level},
+        {"meets", false, meets},
     };
     return columns;
 }
@@ -60,8 +91,25 @@ QVariantList GroupColumns::cells(const PlanSummary& summary, int group)
     const QJsonObject json = PlanFile::groupJson(summary.plan.groups.at(group));
     QVariantList cells;
     for (const Column& column : all()) {
-        cells << (column.computed ? column.computed(summary, group)
-                                  : cellOf(json.value(QLatin1String(column.key))));
+        cells << (column.computed ? column.computed(summary, group) : cellOf(value(json, column)));
     }
     return cells;
+}
+
+QJsonValue GroupColumns::value(const QJsonObject& group, const Column& column)
+{
+    const QJsonObject holder =
+        column.parent ? group.value(QLatin1String(column.parent)).toObject() : group;
+    return holder.value(QLatin1String(column.key));
+}
+
+void GroupColumns::insert(QJsonObject& group, const Column& column, const QJsonValue& value)
+{
+    if (!column.parent) {
+        group.insert(QLatin1String(column.key), value);
+        return;
+    }
+    QJsonObject holder = group.value(QLatin1String(column.parent)).toObject();
+    holder.insert(QLatin1String(column.key), value);
+    group.insert(QLatin1String(column.parent), holder);
 }

@@ -5,6 +5,8 @@
 
 #include "core/plansummary.h"
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,12 +23,17 @@ public:
         bool numeric;
         // A figure of the plan rather than a key of the group: written, never read back.
         QVariant (*computed)(const PlanSummary& summary, int group);
+        // The object of the group that holds the key, for the keys the plan file nests.
+        const char* parent = nullptr;
     };
 
     static const QList<Column>& all();
     static QStringList keys();
     // The group's cells in column order: a text, a double, or null for a value it leaves out.
     static QVariantList cells(const PlanSummary& summary, int group);
+    // The column's value as the plan file holds it within a group's object.
+    static QJsonValue value(const QJsonObject& group, const Column& column);
+    static void insert(QJsonObject& group, const Column& column, const QJsonValue& value);
 };
 
 #endif

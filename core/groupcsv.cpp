@@ -64,7 +64,8 @@ QJsonValue numberValue(const QString& cell, QChar separator)
 }
 
 GroupCsv::Row readRow(const CsvReader::Record& record, int number,
-                      const QHash<int, const GroupColumns::Column*>& fields, QChar separator)
+                      const QHash<int, const GroupColumns::Column*>& fields, QChar separator,
+                      const QStringList& levelNames)
 {
     GroupCsv::Row row;
     row.line = record.line;
@@ -74,9 +75,9 @@ GroupCsv::Row readRow(const CsvReader::Record& record, int number,
         // A name of spaces is a name; a number of spaces is none.
         if (column.numeric ? cell.trimmed().isEmpty() : cell.isEmpty())
             continue;
-        row.given.insert(QLatin1String(column.key),
-                         column.numeric ? numberValue(cell, separator)
-                                        : QJsonValue(CsvWriter::unguardedText(cell)));
+        GroupColumns::insert(row.given, column,
+                             column.numeric ? numberValue(cell, separator)
+                                            : QJsonValue(CsvWriter::unguardedText(cell)));
     }
     for (const char* key : kRequired) {
         if (!row.given.contains(QLatin1String(key))) {
@@ -86,7 +87,7 @@ GroupCsv::Row readRow(const CsvReader::Record& record, int number,
     }
     row.group.strEncodeType = QStringLiteral("H.264");
     row.group.iViewOrRecording = int(ChannelUse::Both);
-    PlanFile::parseGroup(row.given, number, row.group, row.error);
+    PlanFile::parseGroup(row.given, number, row.group, row.error, levelNames);
     return row;
 }
 } // namespace
@@ -103,7 +104,8 @@ QByteArray GroupCsv::toCsv(const PlanSummary& summary)
     return csv.bytes();
 }
 
-bool GroupCsv::parse(const QByteArray& bytes, QList<Row>& rows, QString& error)
+bool GroupCsv::parse(const QByteArray& bytes, QList<Row>& rows, QString& error,
+                     const QStringList& levelNames)
 {
     QList<CsvReader::Record> records;
     QChar separator;
@@ -118,12 +120,13 @@ bool GroupCsv::parse(const QByteArray& bytes, QList<Row>& rows, QString& error)
         return false;
     QList<Row> read;
     for (int i = 1; i < records.size(); ++i)
-        read << readRow(records.at(i), int(i), fields, separator);
+        read << readRow(records.at(i), int(i), fields, separator, levelNames);
     rows = read;
     return true;
 }
 
-bool GroupCsv::read(const QString& path, QList<Row>& rows, QString& error)
+bool GroupCsv::read(const QString& path, QList<Row>& rows, QString& error,
+                    const QStringList& levelNames)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
@@ -143,7 +146,7 @@ bool GroupCsv::read(const QString& path, QList<Row>& rows, QString& error)
         return false;
     }
     QString message;
-    if (!parse(bytes, rows, message)) {
+    if (!parse(bytes, rows, message, levelNames)) {
         error = PlanFile::fileMessage(path, message);
         return false;
     }

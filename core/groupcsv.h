@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The group list as CSV: written with every column, read back by the header's names in any order
 // and case. Each row is checked by the plan file's rules for a group; a value a row leaves out
@@ -32,9 +33,12 @@ public:
     static QByteArray toCsv(const PlanSummary& summary);
 
     // False for a file that cannot be read as groups at all; a bad row only carries its error.
-    static bool parse(const QByteArray& bytes, QList<Row>& rows, QString& error);
+    // A required level of detail must be one of levelNames, as in a plan file.
+    static bool parse(const QByteArray& bytes, QList<Row>& rows, QString& error,
+                      const QStringList& levelNames = {});
     // The same from a file; the messages name the file.
-    static bool read(const QString& path, QList<Row>& rows, QString& error);
+    static bool read(const QString& path, QList<Row>& rows, QString& error,
+                     const QStringList& levelNames = {});
     // "cameras.csv:14: channels: 2000 is above 1024".
     static QString rowMessage(const QString& path, const Row& row);
 };

@@ -174,9 +174,10 @@ bool readGroupRecording(const QJsonObject& group, const QString& groupPath,
                         GroupRecording& recording, QString& error)
 {
     QJsonObject json;
-    if (!CheckedObject(group, groupPath, error).object("recording", json))
+    CheckedObject holder(group, groupPath, error);
+    if (!holder.object("recording", json))
         return false;
-    CheckedObject object(json, groupPath + QStringLiteral(".recording"), error);
+    CheckedObject object(json, holder.keyPath("recording"), error);
     const auto read = [&object](const char* key, DesignInputs::Range range,
                                 std::optional<int>& out) {
         int value = 0;

@@ -12,6 +12,7 @@
 #include "calc/datacalculatorpage.h"
 #include "calc/datadisplaypage.h"
 #include "calc/sizedisplaypage.h"
+#include "catalogue/detailtablereader.h"
 #include "catalogue/groupimport.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
@@ -234,8 +235,8 @@ void KestrelMainPage::createPlanActions()
                                        "actionImageDetail");
     connect(detail, &QAction::triggered, this, &KestrelMainPage::onImageDetail);
 
-    m_planActions = {newPlan, open,   save,         saveAs,      m_recentMenu->menuAction(),
-                     nullptr, importGroups, exportSheet, nullptr,     undo,
+    m_planActions = {newPlan, open,         save,        saveAs,  m_recentMenu->menuAction(),
+                     nullptr, importGroups, exportSheet, nullptr, undo,
                      redo,    nullptr,      design,      detail};
     connect(m_planSession, &PlanSession::signalStateChanged, this, &KestrelMainPage::updateCaption);
     addPlanActions(m_planMenu);
@@ -436,7 +437,8 @@ void KestrelMainPage::onExportSpreadsheet()
     if (QFileInfo(path).suffix().isEmpty())
         path += selectedFilter == workbooks ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
     QString error;
-    if (!SpreadsheetExport::write(PlanSummary::of(m_planSession->currentPlan()), path, error))
+    if (!SpreadsheetExport::write(
+            PlanSummary::of(m_planSession->currentPlan(), DetailTableReader::read()), path, error))
         showPlanError(error);
 }
 

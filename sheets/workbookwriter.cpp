@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -103,6 +104,21 @@ void writeSummary(SheetWriter& sheet, const PlanSummary& summary)
                    figure.unit.isEmpty() ? QVariant() : QVariant(figure.unit)});
     sheet.fitColumns();
 }
+// The figures as the design shows them, rounded, yet in number cells.
+void writeRecorders(SheetWriter& sheet, const StorageDesign& design)
+{
+    sheet.header({WorkbookWriter::tr("Recorder"), WorkbookWriter::tr("Channels"),
+                  WorkbookWriter::tr("Input (Mbps)"), WorkbookWriter::tr("Storage (TB)"),
+                  WorkbookWriter::tr("Data disks"), WorkbookWriter::tr("Disks"),
+                  WorkbookWriter::tr("Usable (TB)"), WorkbookWriter::tr("Groups")});
+    int number = 0;
+    for (const StorageDesign::Recorder& recorder : design.recorderList)
+        sheet.row({double(++number), double(recorder.channels), recorder.incomingMbps.toDouble(),
+                   recorder.storageTB.toDouble(), double(recorder.dataDisks),
+                   double(recorder.disks), double(recorder.usableTB),
+                   StorageDesign::groupsText(recorder)});
+    sheet.fitColumns();
+}
 } // namespace
 
 QByteArray WorkbookWriter::xlsx(const PlanSummary& summary, QString& error)
@@ -120,10 +136,17 @@ QByteArray WorkbookWriter::xlsx(const PlanSummary& summary, QString& error)
     format_set_bold(bold);
     SheetWriter groups(book, "Groups", bold);
     SheetWriter figures(book, "Summary", bold);
-    const bool sheets = groups.isValid() && figures.isValid();
+    const bool designed = summary.plan.design.has_value();
+    std::optional<SheetWriter> recorders;
+    if (designed)
+        recorders.emplace(book, "Recorders", bold);
+    const bool sheets =
+        groups.isValid() && figures.isValid() && (!designed || recorders->isValid());
     if (sheets) {
         writeGroups(groups, summary);
         writeSummary(figures, summary);
+        if (designed)
+            writeRecorders(*recorders, summary.design);
     }
     const lxw_error closed = workbook_close(book);
     if (!sheets || closed != LXW_NO_ERROR) {

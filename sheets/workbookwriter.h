@@ -11,7 +11,8 @@
 
 // The plan as a workbook: a "Groups" sheet with the group columns, numbers in number cells and
 // every text in a text cell, so nothing in it is ever taken for a formula; and a "Summary" sheet
-// of the plan's figures with their units. Header rows are bold and stay in view; columns are as
+// of the plan's figures with their units; with a storage design, a "Recorders" sheet of what each
+// recorder takes and holds. Header rows are bold and stay in view; columns are as
 // wide as their content.
 class WorkbookWriter
 {

@@ -2173,6 +2173,38 @@
         <source>the workbook cannot be read back: %1</source>
         <translation>the workbook cannot be read back: %1</translation>
     </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>Input (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Storage (TB)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>Data disks</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>Usable (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>

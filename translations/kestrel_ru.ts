@@ -2188,6 +2188,38 @@
         <source>the workbook cannot be read back: %1</source>
         <translation>не удаётся прочитать книгу: %1</translation>
     </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Регистратор</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>Вход (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>Хранилище (ТБ)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>Диски данных</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>Полезно (ТБ)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>

@@ -2158,6 +2158,38 @@
         <source>the workbook cannot be read back: %1</source>
         <translation>无法读回工作簿：%1</translation>
     </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Input (Mbps)</source>
+        <translation>接入 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Storage (TB)</source>
+        <translation>存储 (TB)</translation>
+    </message>
+    <message>
+        <source>Data disks</source>
+        <translation>数据盘</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>Usable (TB)</source>
+        <translation>可用 (TB)</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>通道组</translation>
+    </message>
 </context>
 <context>
     <name>apt::ToolsApplication</name>

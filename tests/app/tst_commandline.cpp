@@ -107,6 +107,14 @@ private:
         return QJsonDocument::fromJson(kestrel({"--summary", plan, "--json"}).out).object();
     }
 
+    static QJsonArray planGroups(const QString& plan)
+    {
+        QFile file(plan);
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonArray();
+        return QJsonDocument::fromJson(file.readAll()).object().value("groups").toArray();
+    }
+
     static QString pdfText(const QString& file)
     {
         QProcess text;
@@ -432,7 +440,13 @@ private slots:
     void exportedGroupsImportAsTheyWere()
     {
         QFETCH(QString, into);
-        const QString plan = write("plan.kestrel", kPlan);
+        // Each group with a key of its own from every nested object, the plan with a design.
+        QByteArray json = kPlan;
+        json.replace(R"("name": "Gate", )", QByteArray(R"("name": "Gate", )") + kOptics);
+        json.replace(R"("name": "Yard <b>", )",
+                     R"("name": "Yard <b>", "recording": {"days": 3, "motionPercent": 20}, )");
+        json.chop(1);
+        const QString plan = write("plan.kestrel", json + kDesign);
         const QString csv = m_dir.filePath("groups.csv");
         QCOMPARE(kestrel({"--export", plan, "-o", csv}).exitCode, 0);
         const QString imported = m_dir.filePath("imported.kestrel");
@@ -459,12 +473,21 @@ private slots:
                                                                        QString("(%1)").arg(i + 3));
             QCOMPARE(group, expected);
         }
+        const QJsonArray written = planGroups(imported);
+        const QJsonArray given = planGroups(plan);
+        for (int i = 0; i < 2; ++i) {
+            for (const char* key : {"recording", "optics", "distanceM", "requiredLevel"})
+                QCOMPARE(written.at(written.size() - 2 + i)[key], given.at(i)[key]);
+        }
 
         const QString workbook = m_dir.filePath("plan.xlsx");
         QCOMPARE(kestrel({"--export", plan, "-o", workbook}).exitCode, 0);
-        QFile file(workbook);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.read(2), QByteArray("PK"));
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), workbook});
+        QVERIFY(unzip.waitForFinished(30000));
+        const QString listing = QString::fromUtf8(unzip.readAllStandardOutput());
+        QCOMPARE(listing.count(QRegularExpression(QStringLiteral("xl/worksheets/sheet\\d\\.xml"))),
+                 3);
     }
 
     // What is there under -o stays as it was when the report may not replace it.

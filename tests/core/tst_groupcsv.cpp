@@ -44,6 +44,17 @@ Plan fullPlan()
     plan.groups[2].strFrameRate.clear();
     plan.groups[0].iSceneComplexity = int(SceneComplexity::High);
     plan.groups[2].iSceneComplexity = int(SceneComplexity::Low);
+    plan.groups[0].recording.days = 30;
+    plan.groups[0].recording.hoursPerDay = 12;
+    plan.groups[0].recording.motionPercent = 40;
+    plan.groups[0].detail.optics = DetailInputs::Optics::FieldOfView;
+    plan.groups[0].detail.hfovDegrees = 87.5;
+    plan.groups[0].detail.distanceM = 12.5;
+    plan.groups[0].detail.requiredLevel = QStringLiteral("Recognise");
+    plan.groups[1].recording.days = 7;
+    plan.groups[1].detail.optics = DetailInputs::Optics::Lens;
+    plan.groups[1].detail.focalLengthMm = 2.8;
+    plan.groups[1].detail.sensorWidthMm = 5.37;
     return plan;
 }
 
@@ -56,6 +67,15 @@ QList<StructDeviceItem> groupsOf(const QList<GroupCsv::Row>& rows)
 }
 
 QByteArray kBom = "\xEF\xBB\xBF";
+const QStringList kLevels = {QStringLiteral("Detect"), QStringLiteral("Recognise")};
+
+DetailTables tables()
+{
+    DetailTables tables;
+    tables.widths.insert(QStringLiteral("1080P"), 1920);
+    tables.levels = {{kLevels.at(0), 25}, {kLevels.at(1), 125}};
+    return tables;
+}
 } // namespace
 
 class TestGroupCsv : public QObject
@@ -68,8 +88,9 @@ private slots:
         const Plan plan = fullPlan();
         QList<GroupCsv::Row> rows;
         QString error;
-        QVERIFY2(GroupCsv::parse(GroupCsv::toCsv(PlanSummary::of(plan)), rows, error),
-                 qPrintable(error));
+        QVERIFY2(
+            GroupCsv::parse(GroupCsv::toCsv(PlanSummary::of(plan, tables())), rows, error, kLevels),
+            qPrintable(error));
         for (const GroupCsv::Row& row : std::as_const(rows))
             QVERIFY2(row.error.isEmpty(), qPrintable(row.error));
         QCOMPARE(groupsOf(rows), plan.groups);
@@ -78,15 +99,23 @@ private slots:
 
     void exportIsSpreadsheetText()
     {
-        const QByteArray csv = GroupCsv::toCsv(PlanSummary::of(fullPlan()));
+        const QByteArray csv = GroupCsv::toCsv(PlanSummary::of(fullPlan(), tables()));
         QVERIFY(csv.startsWith(kBom));
         const QList<QByteArray> lines = csv.mid(kBom.size()).split('\n');
         QCOMPARE(lines.at(0), "name,type,channels,resolution,encoding,frameRate,scene,complexity,"
-                              "bitrateKbps,use,recordingKbps,storageGB\r");
+                              "bitrateKbps,use,days,hoursPerDay,motionPercent,hfovDegrees,"
+                              "focalLengthMm,sensorWidthMm,distanceM,requiredLevel,recordingKbps,"
+                              "storageGB,pixelsPerMetre,level,meets\r");
+        // 1920 px over the 23.9 m an 87.5° view spans at 12.5 m.
         QVERIFY(lines.at(1).startsWith(QStringLiteral("大门 北,IPC,4,1080P,H.265,25,,high,4096,"
-                                                      "both,16384,")
+                                                      "both,30,12,40,87.5,,,12.5,Recognise,16384,")
                                            .toUtf8()));
-        QVERIFY(lines.at(2).startsWith(QStringLiteral("\"Склад, двор\",DVR,1024,").toUtf8()));
+        QVERIFY2(lines.at(1).endsWith(",80.2,Detect,no\r"), lines.at(1).constData());
+        QVERIFY(lines.at(2).startsWith(
+            QStringLiteral("\"Склад, двор\",DVR,1024,1080P,H.265,25,,medium,204800,record,7,,,,"
+                           "2.8,5.37,,,")
+                .toUtf8()));
+        QVERIFY2(lines.at(2).endsWith(",,,\r"), lines.at(2).constData());
         // Stays text in a spreadsheet; the number keeps its dot and no grouping.
         QVERIFY(
             lines.at(3).startsWith("'=SUM(A1:A9),IPC,0,1080P,H.265,,Stairway,low,1536.5,view,"));
@@ -182,18 +211,33 @@ private slots:
         QTest::newRow("line break in a name")
             << QByteArray("\"Ga\nte\",4,1080P,")
             << "cameras.csv:3: name: contains the control character U+000A";
+        QTest::newRow("both forms of optics")
+            << QByteArray("Gate,4,1080P,,90,2.8,5.37,,")
+            << "cameras.csv:3: optics: give hfovDegrees or focalLengthMm with sensorWidthMm, not "
+               "both";
+        QTest::newRow("lens without its sensor")
+            << QByteArray("Gate,4,1080P,,,2.8,,,")
+            << "cameras.csv:3: optics.sensorWidthMm: is missing";
+        QTest::newRow("distance without optics")
+            << QByteArray("Gate,4,1080P,,,,,10,") << "cameras.csv:3: distanceM: needs optics";
+        QTest::newRow("unknown level")
+            << QByteArray("Gate,4,1080P,,90,,,10,Glimpse")
+            << "cameras.csv:3: requiredLevel: \"Glimpse\" is not one of Detect, Recognise";
+        QTest::newRow("days out of range")
+            << QByteArray("Gate,4,1080P,,,,,,,0") << "cameras.csv:3: recording.days: 0 is below 1";
     }
 
     void badRowsCarryTheirLineAndFault()
     {
         QFETCH(QByteArray, row);
         QFETCH(QString, message);
-        const QByteArray csv = "name,channels,resolution,type\n"
-                               "Good,1,1080P,DVR\n" +
+        const QByteArray csv = "name,channels,resolution,type,hfovDegrees,focalLengthMm,"
+                               "sensorWidthMm,distanceM,requiredLevel,days\n"
+                               "Good,1,1080P,DVR,90,,,10,Detect,3\n" +
                                row + "\nAfter,1,1080P,\n";
         QList<GroupCsv::Row> rows;
         QString error;
-        QVERIFY2(GroupCsv::parse(csv, rows, error), qPrintable(error));
+        QVERIFY2(GroupCsv::parse(csv, rows, error, kLevels), qPrintable(error));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).error, QString());
         QCOMPARE(GroupCsv::rowMessage(QStringLiteral("cameras.csv"), rows.at(1)), message);

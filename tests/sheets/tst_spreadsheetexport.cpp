@@ -172,6 +172,42 @@ private slots:
         QVERIFY(bitrate != summary.cend());
         QCOMPARE(*bitrate,
                  (QVariantList{"Recording bitrate", 4 * 4096 + 16 * 1536.5 + 512.0 + 0.0, "kbps"}));
+        QVERIFY(!book.contains(QLatin1String("Recorders")));
+    }
+
+    // 23 recorded channels at 16 a recorder: the groups split over two recorders.
+    void designedPlanListsItsRecorders()
+    {
+        Plan designed = plan();
+        DesignInputs design;
+        design.channelsPerRecorder = 16;
+        designed.design = design;
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("plan.xlsx"));
+        QString error;
+        QVERIFY2(SpreadsheetExport::write(PlanSummary::of(designed), path, error),
+                 qPrintable(error));
+        const QString book = unzipped(path, QStringLiteral("xl/workbook.xml"));
+        QVERIFY(book.contains(QLatin1String("name=\"Recorders\" sheetId=\"3\"")));
+        const QStringList strings =
+            sharedStrings(unzipped(path, QStringLiteral("xl/sharedStrings.xml")));
+        const QList<QVariantList> rows =
+            sheetRows(unzipped(path, QStringLiteral("xl/worksheets/sheet3.xml")), strings);
+        const StorageDesign expected = StorageDesign::of(designed);
+        QCOMPARE(rows.size(), 1 + expected.recorderList.size());
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).at(1).toDouble() + rows.at(2).at(1).toDouble(), 23.0);
+        QCOMPARE(rows.at(0), (QVariantList{"Recorder", "Channels", "Input (Mbps)", "Storage (TB)",
+                                           "Data disks", "Disks", "Usable (TB)", "Groups"}));
+        for (int i = 0; i < expected.recorderList.size(); ++i) {
+            const StorageDesign::Recorder& recorder = expected.recorderList.at(i);
+            QCOMPARE(
+                rows.at(i + 1),
+                (QVariantList{double(i + 1), double(recorder.channels),
+                              recorder.incomingMbps.toDouble(), recorder.storageTB.toDouble(),
+                              double(recorder.dataDisks), double(recorder.disks),
+                              double(recorder.usableTB), StorageDesign::groupsText(recorder)}));
+        }
     }
 
     void failedWriteLeavesNoFile()
