@@ -14,6 +14,7 @@
 #include "calc/sizedisplaypage.h"
 #include "catalogue/detailtablereader.h"
 #include "catalogue/groupimport.h"
+#include "core/outputpath.h"
 #include "core/planfile.h"
 #include "devices/deviceaddpage.h"
 #include "devices/deviceeditor.h"
@@ -425,7 +426,7 @@ void KestrelMainPage::onExportSpreadsheet()
     const QFileInfo plan(m_planSession->filePath());
     const QString proposed =
         plan.fileName().isEmpty()
-            ? QString()
+            ? planFolder()
             : plan.path() + QLatin1Char('/') + plan.completeBaseName() + QStringLiteral(".xlsx");
     QString selectedFilter;
     const QString workbooks = tr("Workbooks (*.xlsx)");
@@ -436,6 +437,12 @@ void KestrelMainPage::onExportSpreadsheet()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += selectedFilter == workbooks ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    if (OutputPath::isInput(path, m_planSession->filePath())) {
+        showPlanError(tr("The spreadsheet cannot be saved over its own plan %1. Choose another "
+                         "file.")
+                          .arg(path));
+        return;
+    }
     QString error;
     if (!SpreadsheetExport::write(
             PlanSummary::of(m_planSession->currentPlan(), DetailTableReader::read()), path, error))
@@ -445,7 +452,7 @@ void KestrelMainPage::onExportSpreadsheet()
 void KestrelMainPage::onImportGroups()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Import Groups from CSV"),
-                                                      QFileInfo(m_planSession->filePath()).path(),
+                                                      planFolder(),
                                                       tr("Comma-separated values (*.csv)"));
     if (path.isEmpty())
         return;

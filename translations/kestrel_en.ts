@@ -1180,6 +1180,10 @@
         <source>Import Groups from CSV</source>
         <translation>Import Groups from CSV</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>The spreadsheet cannot be saved over its own plan %1. Choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -1186,6 +1186,10 @@
         <source>Import Groups from CSV</source>
         <translation>Импорт групп из CSV</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>Таблицу нельзя сохранить поверх её собственного плана %1. Выберите другой файл.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -1174,6 +1174,10 @@
         <source>Import Groups from CSV</source>
         <translation>从 CSV 导入通道组</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be saved over its own plan %1. Choose another file.</source>
+        <translation>电子表格不能覆盖其方案文件 %1，请选择其他文件。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -157,6 +159,41 @@ private slots:
         QFile file(workbook + ".xlsx");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(2), QByteArray("PK"));
+    }
+
+    // A plan saved under a spreadsheet's name is still the plan: the export leaves it whole.
+    void exportMayNotReplaceTheOpenPlan()
+    {
+        pressAdd();
+        const QString plan = m_data->filePath("plan.csv");
+        QString error;
+        QVERIFY2(m_window->planSession()->save(plan, error), qPrintable(error));
+        QFile saved(plan);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        QStringList shown;
+        {
+            ModalDriver driver([&](QWidget* dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                    files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(plan);
+                    // Queued: the question about replacing the file comes inside the accept.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                } else if (auto* replace = qobject_cast<QMessageBox*>(dialog)) {
+                    replace->button(QMessageBox::Yes)->click();
+                } else {
+                    for (const QLabel* label : dialog->findChildren<QLabel*>())
+                        shown << label->text();
+                    child<QAbstractButton>(dialog, "btnConfirm")->click();
+                }
+            });
+            trigger("actionExportSpreadsheet");
+        }
+        QVERIFY2(shown.contains("The spreadsheet cannot be saved over its own plan " + plan +
+                                ". Choose another file."),
+                 qPrintable(shown.join('|')));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
     }
 };
 
