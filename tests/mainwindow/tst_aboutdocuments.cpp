@@ -122,8 +122,12 @@ void TestAboutDocuments::licencesNameEveryLinkedLibrary()
 
     const QString overview =
         readText(kProgram.filePath(QStringLiteral("Open Source Software Licenses/README.txt")));
-    for (const QString& library : std::as_const(libraries))
-        QVERIFY2(overview.contains(library), qPrintable(library));
+    // A sanitizer build links the sanitizers' run-times, which no shipped program carries.
+    static const QRegularExpression sanitizer(QStringLiteral("^lib(a|ub|l|t)san\\.so"));
+    for (const QString& library : std::as_const(libraries)) {
+        if (!sanitizer.match(library).hasMatch())
+            QVERIFY2(overview.contains(library), qPrintable(library));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAboutDocuments)
