@@ -98,6 +98,10 @@ void TestAboutDocuments::licencesCoverWhatWeShip()
 // included: each has its entry in the overview, so adding a library without its licence fails.
 void TestAboutDocuments::licencesNameEveryLinkedLibrary()
 {
+#ifdef KESTREL_SANITIZED_BUILD
+    QSKIP("A sanitizer build links its run-times and more of the system's libraries than the "
+          "program that ships");
+#endif
     QStringList binaries{kProgram.filePath(QStringLiteral("kestrel"))};
     QDirIterator plugins(kProgram.filePath(QStringLiteral("plugins")), {QStringLiteral("*.so")},
                          QDir::Files, QDirIterator::Subdirectories);
@@ -122,12 +126,8 @@ void TestAboutDocuments::licencesNameEveryLinkedLibrary()
 
     const QString overview =
         readText(kProgram.filePath(QStringLiteral("Open Source Software Licenses/README.txt")));
-    // A sanitizer build links the sanitizers' run-times, which no shipped program carries.
-    static const QRegularExpression sanitizer(QStringLiteral("^lib(a|ub|l|t)san\\.so"));
-    for (const QString& library : std::as_const(libraries)) {
-        if (!sanitizer.match(library).hasMatch())
-            QVERIFY2(overview.contains(library), qPrintable(library));
-    }
+    for (const QString& library : std::as_const(libraries))
+        QVERIFY2(overview.contains(library), qPrintable(library));
 }
 
 QTEST_GUILESS_MAIN(TestAboutDocuments)
