@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Kestrel developers
 #include "core/csvwriter.h"
 
+#include <QLocale>
+
 namespace
 {
 const QChar kGuard = QLatin1Char('\'');
@@ -53,7 +55,9 @@ void CsvWriter::addRecord(const QVariantList& cells)
 
 QString CsvWriter::numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    // The shortest text that reads back as the same number: a rate typed to many places survives
+    // an export and import unchanged.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString CsvWriter::textCell(const QString& text)

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <cmath>
 
@@ -18,8 +19,8 @@ namespace
 // The summary's only texts that are no figures.
 bool isText(const QString& key)
 {
-    return key == QLatin1String("name") || key == QLatin1String("bandwidthUnit") ||
-           key == QLatin1String("unit");
+    static const QStringList texts = {"name", "bandwidthUnit", "unit", "error", "note", "level"};
+    return texts.contains(key);
 }
 
 void checkFigure(const QString& key, const QJsonValue& value);
@@ -51,8 +52,12 @@ void checkFigure(const QString& key, const QJsonValue& value)
             fuzzRequire(isNumber && std::isfinite(figure), "a figure shown as text is a number");
         }
         return;
+    case QJsonValue::Null:
+        // Only a group below every level of detail has none; a figure that was not a number
+        // (NaN, infinity) would be written as null too.
+        fuzzRequire(key == QLatin1String("level"), "only the level of detail may be null");
+        return;
     default:
-        // A figure that was not a number (NaN, infinity) is written as null.
         fuzzRequire(false, "every value of the summary is a figure or a text");
     }
 }
